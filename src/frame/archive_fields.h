@@ -1,0 +1,74 @@
+// Field helpers over the archive: one call stores or loads a field list by the
+// archive's direction, so that each record's Serialize reads as its field list.
+// Integers and flags are 32-bit, texts length-prefixed, a list is a 32-bit count
+// and its elements, a member record writes itself with its own Serialize.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "frame/platform/archive.h"
+
+static_assert(sizeof(int) == 4, "record fields are 32-bit integers");
+
+namespace archive_fields {
+template <class T, class = void>
+struct IsRecord : std::false_type {};
+template <class T>
+struct IsRecord<T, std::void_t<decltype(std::declval<T&>().Serialize(std::declval<CArchive&>()))>>
+    : std::true_type {};
+}  // namespace archive_fields
+
+template <class T>
+void ExchangeField(CArchive& ar, T& field);
+
+// A list of texts or records: loading empties it, reads the count (checked against
+// the bytes left) and lets that many default elements load themselves.
+template <class T>
+void ExchangeField(CArchive& ar, std::vector<T>& list) {
+    if (ar.IsStoring()) {
+        ar << static_cast<int32_t>(list.size());
+        for (T& element : list) ExchangeField(ar, element);
+        return;
+    }
+    const size_t minBytes = std::is_same<T, std::string>::value ? 1 : 4;
+    const size_t count = ar.ReadCount(minBytes);
+    list.clear();
+    list.resize(count);
+    for (T& element : list) ExchangeField(ar, element);
+}
+
+template <class T>
+void ExchangeField(CArchive& ar, T& field) {
+    if constexpr (archive_fields::IsRecord<T>::value) {
+        field.Serialize(ar);
+    } else if constexpr (std::is_same<T, int>::value) {
+        int32_t& v = reinterpret_cast<int32_t&>(field);
+        if (ar.IsStoring()) ar << v; else ar >> v;
+    } else {
+        static_assert(std::is_same<T, double>::value || std::is_same<T, float>::value ||
+                          std::is_same<T, std::string>::value,
+                      "archived fields are int, double, float, text, records or lists");
+        if (ar.IsStoring()) ar << field; else ar >> field;
+    }
+}
+
+// Stores or loads the fields in order.
+template <class... Fields>
+void Exchange(CArchive& ar, Fields&... fields) {
+    (ExchangeField(ar, fields), ...);
+}
+
+// Storing writes the current version and gives it; loading gives the stored one.
+inline int ExchangeVersion(CArchive& ar, int current) {
+    int v = current;
+    ExchangeField(ar, v);
+    return v;
+}
+
+// A raw block of a fixed size, copied from or into memory as it stands.
+inline void ExchangeBlock(CArchive& ar, void* data, size_t size) {
+    if (ar.IsStoring()) ar.Write(data, size); else ar.Read(data, size);
+}

@@ -1,0 +1,21 @@
+// The module frame: the host's entry, the application object's start and exit,
+// and the steps other parts hook into the exit (the unit library's release).
+// Record classes register themselves by name when the library is loaded.
+#pragma once
+
+extern "C" int KvxInitV9();
+
+class SelfParamApp {
+public:
+    // Start-up of the module; does nothing and reports success (1).
+    int InitInstance();
+    // Runs the module's exit steps, then the platform's exit processing, whose
+    // result (0) it gives.
+    int ExitInstance();
+};
+
+// The process-wide application object (constructed with the library's load).
+SelfParamApp& TheSelfParamApp();
+
+// Adds a step that ExitInstance runs, in the order added.
+void AddModuleExitStep(void (*step)());

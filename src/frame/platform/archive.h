@@ -1,0 +1,63 @@
+// The archive: a byte stream over a file or a memory file, either storing or
+// loading, with exactly the pieces the records are written in: little-endian 32-bit
+// integers, doubles and floats, length-prefixed texts and raw blocks.
+//
+// Text length prefix for n bytes: n < 255 one byte; n < 0xFFFE: FF + 16 bits;
+// else FF FFFF + 32 bits. On loading, FF FEFF announces 16-bit characters, whose
+// length follows by the same rules in 16-bit units; they are converted to the
+// active code page. Reading past the end, or a count or length larger than what
+// is left, raises CArchiveException before anything is allocated.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "frame/platform/archive_error.h"
+#include "frame/platform/files.h"
+
+class CArchive {
+public:
+    enum Mode { store, load };
+    CArchive(ByteStream& stream, Mode mode, size_t bufferSize = 4096);
+    ~CArchive();
+    CArchive(const CArchive&) = delete;
+    CArchive& operator=(const CArchive&) = delete;
+
+    bool IsLoading() const { return m_mode == load; }
+    bool IsStoring() const { return m_mode == store; }
+
+    CArchive& operator<<(int32_t v);
+    CArchive& operator<<(double v);
+    CArchive& operator<<(float v);
+    CArchive& operator<<(const std::string& text);
+    CArchive& operator>>(int32_t& v);
+    CArchive& operator>>(double& v);
+    CArchive& operator>>(float& v);
+    CArchive& operator>>(std::string& text);
+
+    void Write(const void* data, size_t n);
+    // Reads exactly n bytes or raises the end-of-data error.
+    void Read(void* buffer, size_t n);
+
+    // Reads a 32-bit element count; a negative count, or one that cannot fit in
+    // the bytes left at minElementBytes each, raises the archive error.
+    size_t ReadCount(size_t minElementBytes = 1);
+
+    // Bytes left to load.
+    uint64_t Remaining() const;
+
+    // Writes out what is buffered (storing); called by the destructor too.
+    void Flush();
+
+private:
+    size_t ReadLength(uint8_t first);
+    void Fill();
+
+    ByteStream& m_stream;
+    Mode m_mode;
+    std::vector<uint8_t> m_buffer;
+    size_t m_position = 0;  // loading: next byte in the buffer; storing: bytes buffered
+    size_t m_filled = 0;    // loading: bytes in the buffer
+};

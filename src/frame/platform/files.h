@@ -1,0 +1,56 @@
+// Byte streams an archive works over: a growable memory file and a disk file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+class ByteStream {
+public:
+    virtual ~ByteStream() = default;
+    // Reads up to n bytes; gives the number read (less only at the end).
+    virtual size_t Read(void* buffer, size_t n) = 0;
+    virtual void Write(const void* data, size_t n) = 0;
+    // Bytes between the position and the end.
+    virtual uint64_t Remaining() const = 0;
+};
+
+// A memory file that grows as it is written.
+class CMemFile : public ByteStream {
+public:
+    CMemFile() = default;
+    explicit CMemFile(std::vector<uint8_t> bytes) : m_bytes(std::move(bytes)) {}
+    size_t Read(void* buffer, size_t n) override;
+    void Write(const void* data, size_t n) override;
+    uint64_t Remaining() const override { return m_bytes.size() - m_position; }
+    void SeekToBegin() { m_position = 0; }
+    const std::vector<uint8_t>& Bytes() const { return m_bytes; }
+
+private:
+    std::vector<uint8_t> m_bytes;
+    size_t m_position = 0;
+};
+
+// A file on disk, opened for reading or created for writing. A failing open or
+// write raises the archive error.
+class CFile : public ByteStream {
+public:
+    enum Mode { modeRead, modeCreate };
+    CFile(const std::string& path, Mode mode);
+    ~CFile() override;
+    CFile(const CFile&) = delete;
+    CFile& operator=(const CFile&) = delete;
+    size_t Read(void* buffer, size_t n) override;
+    void Write(const void* data, size_t n) override;
+    uint64_t Remaining() const override;
+    // Flushes and closes; raises the archive error when the data could not be written.
+    void Close();
+
+private:
+    std::FILE* m_file = nullptr;
+    std::string m_path;
+    uint64_t m_size = 0;
+    uint64_t m_position = 0;
+};

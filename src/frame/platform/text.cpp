@@ -1,0 +1,102 @@
+#include "frame/platform/text.h"
+
+#include <iconv.h>
+
+#include <atomic>
+#include <cerrno>
+#include <vector>
+
+namespace {
+
+std::atomic<int> g_codePage{936};
+
+bool IsDoubleByteCodePage(int cp) { return cp == 936 || cp == 932 || cp == 949 || cp == 950; }
+
+unsigned char FoldAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c; }
+
+// One character of a text: one byte, or a lead and a trail byte.
+struct Unit {
+    unsigned lead = 0;
+    unsigned trail = 0;
+    bool twoBytes = false;
+};
+
+Unit NextUnit(const std::string& s, size_t& i, bool dbcs) {
+    Unit u;
+    u.lead = static_cast<unsigned char>(s[i]);
+    if (dbcs && u.lead >= 0x81 && u.lead <= 0xFE && i + 1 < s.size()) {
+        u.trail = static_cast<unsigned char>(s[i + 1]);
+        u.twoBytes = true;
+        i += 2;
+    } else {
+        u.lead = FoldAscii(static_cast<unsigned char>(u.lead));
+        i += 1;
+    }
+    return u;
+}
+
+std::string IconvName(int codePage) { return "CP" + std::to_string(codePage); }
+
+}  // namespace
+
+void SetActiveCodePage(int codePage) { g_codePage = codePage; }
+int GetActiveCodePage() { return g_codePage; }
+
+int CompareNoCase(const std::string& a, const std::string& b) {
+    const bool dbcs = IsDoubleByteCodePage(GetActiveCodePage());
+    size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        Unit ua = NextUnit(a, i, dbcs);
+        Unit ub = NextUnit(b, j, dbcs);
+        unsigned ka = (ua.lead << 8) | ua.trail;
+        unsigned kb = (ub.lead << 8) | ub.trail;
+        if (ka != kb) return ka < kb ? -1 : 1;
+    }
+    if (i < a.size()) return 1;
+    if (j < b.size()) return -1;
+    return 0;
+}
+
+bool EqualNoCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && CompareNoCase(a, b) == 0;
+}
+
+std::string MakeUpperAscii(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - ('a' - 'A'));
+    return text;
+}
+
+std::string ConvertUtf16ToLocal(const std::u16string& text) {
+    std::string out;
+    iconv_t cd = iconv_open(IconvName(GetActiveCodePage()).c_str(), "UTF-16LE");
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        // Unknown code page: keep ASCII, mark the rest.
+        for (char16_t c : text) out += c < 0x80 ? static_cast<char>(c) : '?';
+        return out;
+    }
+    std::vector<char> in(text.size() * 2);
+    for (size_t k = 0; k < text.size(); ++k) {
+        in[2 * k] = static_cast<char>(text[k] & 0xFF);
+        in[2 * k + 1] = static_cast<char>(text[k] >> 8);
+    }
+    char* src = in.data();
+    size_t srcLeft = in.size();
+    char buffer[256];
+    while (srcLeft > 0) {
+        char* dst = buffer;
+        size_t dstLeft = sizeof buffer;
+        size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+        out.append(buffer, dst - buffer);
+        if (r == static_cast<size_t>(-1) && errno != E2BIG) {
+            // An unconvertible or broken unit: one '?' and skip its two bytes.
+            out += '?';
+            size_t skip = srcLeft < 2 ? srcLeft : 2;
+            src += skip;
+            srcLeft -= skip;
+        }
+    }
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    iconv_close(cd);
+    return out;
+}

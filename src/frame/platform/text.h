@@ -1,0 +1,23 @@
+// Text helpers of the platform layer: the active code page, the multibyte-aware
+// case-insensitive comparison and code page conversions (through iconv).
+#pragma once
+
+#include <string>
+
+// The process-wide active code page (936 by default). In a double-byte code page
+// a lead byte 0x81-0xFE and the byte after it form one character.
+void SetActiveCodePage(int codePage);
+int GetActiveCodePage();
+
+// Case-insensitive comparison: double-byte characters compare as units and are
+// never folded (a GBK trail byte may look like an ASCII letter); single bytes fold
+// ASCII letters only. Gives <0, 0 or >0.
+int CompareNoCase(const std::string& a, const std::string& b);
+bool EqualNoCase(const std::string& a, const std::string& b);
+
+// ASCII letters to upper case; every other byte stays.
+std::string MakeUpperAscii(std::string text);
+
+// Converts UTF-16LE code units to the active code page; characters the code page
+// cannot hold become '?'.
+std::string ConvertUtf16ToLocal(const std::u16string& text);

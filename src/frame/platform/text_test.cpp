@@ -1,0 +1,47 @@
+#include "frame/platform/text.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+#include "frame/platform/decimal.h"
+
+namespace {
+
+TEST(CompareNoCase, FoldsAsciiAndKeepsDoubleByteCharacters) {
+    SetActiveCodePage(936);
+    EXPECT_TRUE(EqualNoCase("Width", "wIDTH"));
+    EXPECT_FALSE(EqualNoCase("W1", "W2"));
+    // 0x81 0x61 and 0x81 0x41: the trail bytes look like 'a' and 'A' but are
+    // parts of two different characters.
+    EXPECT_FALSE(EqualNoCase("\x81" "a", "\x81" "A"));
+    EXPECT_LT(CompareNoCase("abc", "ABD"), 0);
+    EXPECT_GT(CompareNoCase("abcd", "ABC"), 0);
+    SetActiveCodePage(1250);
+    EXPECT_TRUE(EqualNoCase("\x81" "a", "\x81" "A"));  // single-byte code page
+    // Only ASCII letters fold: 0xC1 and 0xE1 (A and a with acute) stay apart.
+    EXPECT_FALSE(EqualNoCase("\xC1", "\xE1"));
+    SetActiveCodePage(936);
+}
+
+TEST(Decimal, ReadsDecimalOnlyAndIgnoresTheLocale) {
+    std::setlocale(LC_ALL, "de_DE.UTF-8");  // a comma locale where installed
+    struct Case { const char* text; double value; size_t used; };
+    const Case cases[] = {
+        {"  12.5x", 12.5, 6}, {"-3", -3, 2}, {"+.5", 0.5, 3}, {"1e5", 1e5, 3},
+        {"1e-5", 1e-5, 4}, {"1e", 1, 1}, {"0x1F", 0, 1}, {"INF", 0, 0}, {"NAN", 0, 0},
+        {"", 0, 0}, {".", 0, 0}, {"-", 0, 0}, {"1,5", 1, 1}, {"1e999", 1.7976931348623157e308, 5},
+        {"-1e999", -1.7976931348623157e308, 6}, {"1e-999", 0, 6},
+    };
+    for (const Case& c : cases) {
+        size_t used = 99;
+        EXPECT_EQ(ReadDecimal(c.text, &used), c.value) << c.text;
+        EXPECT_EQ(used, c.used) << c.text;
+    }
+    EXPECT_EQ(FormatFixed(1234.5, 6), "1234.500000");
+    EXPECT_EQ(FormatFixed(-0.25, 1), "-0.2");
+    EXPECT_EQ(FormatFixed(1e300, 0).size(), 301u);
+    std::setlocale(LC_ALL, "C");
+}
+
+}  // namespace

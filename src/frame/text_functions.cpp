@@ -1,0 +1,58 @@
+#include "frame/text_functions.h"
+
+#include <cstring>
+
+namespace {
+const char kWhiteSpace[] = " \t\r\n\v\f";
+}
+
+void kit_StrTrimSpace(std::string& text) {
+    size_t first = text.find_first_not_of(kWhiteSpace);
+    if (first == std::string::npos) {
+        text.clear();
+        return;
+    }
+    size_t last = text.find_last_not_of(kWhiteSpace);
+    text = text.substr(first, last - first + 1);
+}
+
+int kit_IsVoidStr(const char* text) {
+    if (!text) return 1;
+    std::string t(text);
+    kit_StrTrimSpace(t);
+    return t.empty() ? 1 : 0;
+}
+
+void kit_StringSepreate(const char* text, const char* delimiters, std::vector<std::string>& list) {
+    list.clear();
+    if (!text) return;
+    const std::string s(text);
+    const std::string delims = delimiters ? delimiters : "";
+    size_t i = 0;
+    while (true) {
+        i = s.find_first_not_of(delims, i);
+        if (i == std::string::npos) break;
+        size_t end = s.find_first_of(delims, i);
+        std::string token = s.substr(i, end == std::string::npos ? std::string::npos : end - i);
+        kit_StrTrimSpace(token);
+        list.push_back(token);
+        if (end == std::string::npos) break;
+        i = end;
+    }
+}
+
+void kit_StringDivide(const char* text, char delimiter, std::vector<std::string>& list) {
+    list.clear();
+    if (!text) return;
+    const std::string s(text);
+    size_t start = 0;
+    for (size_t p = s.find(delimiter); p != std::string::npos; p = s.find(delimiter, start)) {
+        std::string piece = s.substr(start, p - start);
+        kit_StrTrimSpace(piece);
+        list.push_back(piece);
+        start = p + 1;
+    }
+    std::string last = s.substr(start);
+    kit_StrTrimSpace(last);
+    if (!last.empty()) list.push_back(last);
+}

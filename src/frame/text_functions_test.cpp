@@ -1,0 +1,52 @@
+#include "frame/text_functions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using List = std::vector<std::string>;
+
+TEST(TextFunctions, TrimAndVoid) {
+    std::string t = " \t\r\n\v\fa b\f\v\n\r\t ";
+    kit_StrTrimSpace(t);
+    EXPECT_EQ(t, "a b");
+    std::string blanks = " \t ";
+    kit_StrTrimSpace(blanks);
+    EXPECT_EQ(blanks, "");
+    EXPECT_EQ(kit_IsVoidStr(" \t\t "), 1);
+    EXPECT_EQ(kit_IsVoidStr(""), 1);
+    EXPECT_EQ(kit_IsVoidStr(nullptr), 1);
+    EXPECT_EQ(kit_IsVoidStr("0"), 0);
+}
+
+TEST(TextFunctions, StringSepreateCutsAtRunsOfDelimiters) {
+    struct Case { const char* text; List expected; };
+    const Case cases[] = {
+        {"a+b*(c)", {"a", "b", "c"}},
+        {"++a--b++", {"a", "b"}},
+        {"a+ +b", {"a", "", "b"}},  // a token of blanks becomes an empty entry
+        {" x , y ", {"x", "y"}},
+        {"", {}},
+        {"+-*", {}},
+    };
+    for (const Case& c : cases) {
+        List out = {"stale"};
+        kit_StringSepreate(c.text, "+-*()/%,", out);
+        EXPECT_EQ(out, c.expected) << c.text;
+    }
+}
+
+TEST(TextFunctions, StringDivideKeepsEmptyPiecesButTheLast) {
+    struct Case { const char* text; List expected; };
+    const Case cases[] = {
+        {"a,,b", {"a", "", "b"}}, {"a,b,", {"a", "b"}}, {",a", {"", "a"}}, {",", {""}},
+        {"", {}}, {" a , b ", {"a", "b"}}, {"a, ", {"a"}}, {",,", {"", ""}},
+    };
+    for (const Case& c : cases) {
+        List out = {"stale"};
+        kit_StringDivide(c.text, ',', out);
+        EXPECT_EQ(out, c.expected) << c.text;
+    }
+}
+
+}  // namespace

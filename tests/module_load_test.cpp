@@ -1,0 +1,26 @@
+// Loads the module as a host does: by file, through its entry.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include "frame/platform/serializable.h"
+
+namespace {
+
+TEST(ModuleLoad, HostFindsTheEntryAndTheRecordClasses) {
+    void* module = dlopen(SELFPARAM_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(module, nullptr) << dlerror();
+    using Entry = int (*)();
+    auto entry = reinterpret_cast<Entry>(dlsym(module, "KvxInitV9"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry(), 1);
+    for (const CRuntimeClass* c : CRuntimeClass::All()) {
+        EXPECT_EQ(c->m_wSchema, 1) << c->m_lpszClassName;
+        std::unique_ptr<CObject> object = CreateObjectByName(c->m_lpszClassName);
+        ASSERT_NE(object, nullptr) << c->m_lpszClassName;
+        EXPECT_EQ(object->GetRuntimeClass(), c);
+    }
+    EXPECT_EQ(CreateObjectByName("NoSuchClass"), nullptr);
+    dlclose(module);
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "frame/platform/archive.h"
@@ -19,10 +20,26 @@ struct IsRecord : std::false_type {};
 template <class T>
 struct IsRecord<T, std::void_t<decltype(std::declval<T&>().Serialize(std::declval<CArchive&>()))>>
     : std::true_type {};
+
+// The fewest bytes one stored element takes: a list count is checked against it.
+template <class T>
+struct MinBytes {
+    static constexpr size_t value = IsRecord<T>::value ? 4 : sizeof(T);  // a record starts with its version
+};
+template <>
+struct MinBytes<std::string> {
+    static constexpr size_t value = 1;
+};
+template <class A, class B>
+struct MinBytes<std::pair<A, B>> {
+    static constexpr size_t value = MinBytes<A>::value + MinBytes<B>::value;
+};
 }  // namespace archive_fields
 
 template <class T>
 void ExchangeField(CArchive& ar, T& field);
+template <class A, class B>
+void ExchangeField(CArchive& ar, std::pair<A, B>& pair);
 
 // A list of texts or records: loading empties it, reads the count (checked against
 // the bytes left) and lets that many default elements load themselves.
@@ -33,11 +50,17 @@ void ExchangeField(CArchive& ar, std::vector<T>& list) {
         for (T& element : list) ExchangeField(ar, element);
         return;
     }
-    const size_t minBytes = std::is_same<T, std::string>::value ? 1 : 4;
-    const size_t count = ar.ReadCount(minBytes);
+    const size_t count = ar.ReadCount(archive_fields::MinBytes<T>::value);
     list.clear();
     list.resize(count);
     for (T& element : list) ExchangeField(ar, element);
+}
+
+// A pair (of texts, say): the first, then the second.
+template <class A, class B>
+void ExchangeField(CArchive& ar, std::pair<A, B>& pair) {
+    ExchangeField(ar, pair.first);
+    ExchangeField(ar, pair.second);
 }
 
 template <class T>

@@ -18,22 +18,27 @@ void ReadSizes(const ParamDataArray& params, double& w, double& d, double& h) {
 }
 }  // namespace
 
-void kit_GetParamArray(double w, double d, double h, const std::vector<double>& extra, ParamDataArray& out) {
+void kit_GetParamArray(double w, double d, double h, const std::vector<double>& extra,
+                       ParamDataArray& out) {
     out.clear();
     out.push_back(Named("W", w));
     out.push_back(Named("D", d));
     out.push_back(Named("H", h));
-    for (size_t k = 0; k < extra.size(); ++k) out.push_back(Named("D" + std::to_string(k + 1), extra[k]));
+    for (size_t k = 0; k < extra.size(); ++k)
+        out.push_back(Named("D" + std::to_string(k + 1), extra[k]));
 }
 
-void kit_GetParamValue(const ParamDataArray& params, double& w, double& d, double& h, std::vector<double>& extra) {
+void kit_GetParamValue(const ParamDataArray& params, double& w, double& d, double& h,
+                       std::vector<double>& extra) {
     w = d = h = 0;
     extra.clear();
     ReadSizes(params, w, d, h);
     for (size_t i = 3; i < params.size(); ++i) extra.push_back(params[i].m_dValue);
 }
 
-void kit_ModifyParamValue(const ParamDataArray& params, double& w, double& d, double& h, std::vector<double>& extra) {
+void kit_ModifyParamValue(const ParamDataArray& params, double& w, double& d, double& h,
+                          std::vector<double>& extra) {
     ReadSizes(params, w, d, h);
-    for (size_t i = 3; i < params.size() && i - 3 < extra.size(); ++i) extra[i - 3] = params[i].m_dValue;
+    for (size_t i = 3; i < params.size() && i - 3 < extra.size(); ++i)
+        extra[i - 3] = params[i].m_dValue;
 }

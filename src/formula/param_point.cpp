@@ -57,8 +57,8 @@ std::ostream& operator<<(std::ostream& out, const ParamPoint& p) {
 }
 
 std::ostream& operator<<(std::ostream& out, const PtSegProp& s) {
-    return out << "PtSegProp{line " << s.m_bLine << ", arc type " << s.m_nArcType << ", " << s.m_ptArc
-               << ", radius '" << s.m_strRadius << "', dir " << s.m_nArcDir << "}";
+    return out << "PtSegProp{line " << s.m_bLine << ", arc type " << s.m_nArcType << ", "
+               << s.m_ptArc << ", radius '" << s.m_strRadius << "', dir " << s.m_nArcDir << "}";
 }
 
 std::ostream& operator<<(std::ostream& out, const ParamPtWithSegProp& e) {

@@ -26,7 +26,8 @@ public:
     std::string m_strZ = "0";
 
     ParamPoint() = default;
-    ParamPoint(const std::string& x, const std::string& y, const std::string& z) : m_strX(x), m_strY(y), m_strZ(z) {}
+    ParamPoint(const std::string& x, const std::string& y, const std::string& z)
+        : m_strX(x), m_strY(y), m_strZ(z) {}
     // Each coordinate as its value text: at most six decimals, no trailing zeros.
     explicit ParamPoint(const Point3d& p);
     void Set(const std::string& x, const std::string& y, const std::string& z);

@@ -7,7 +7,9 @@
 namespace {
 constexpr double kTolerance = 0.001;
 
-double PlaneDistance(const Point3d& p, const Point3d& q) { return std::hypot(p.x - q.x, p.y - q.y); }
+double PlaneDistance(const Point3d& p, const Point3d& q) {
+    return std::hypot(p.x - q.x, p.y - q.y);
+}
 
 // The y of the line through p1 and p2 (not vertical) at x.
 double LineYAt(const Point3d& p1, const Point3d& p2, double x) {
@@ -16,12 +18,13 @@ double LineYAt(const Point3d& p1, const Point3d& p2, double x) {
 }
 
 bool OnSegment(const Point3d& p, const Point3d& s1, const Point3d& s2) {
-    return kit_equal(PlaneDistance(p, s1) + PlaneDistance(p, s2), PlaneDistance(s1, s2), kTolerance);
+    return kit_equal(PlaneDistance(p, s1) + PlaneDistance(p, s2), PlaneDistance(s1, s2),
+                     kTolerance);
 }
 }  // namespace
 
-int kit_LineInterEx(const Point3d& a1, const Point3d& a2, const Point3d& b1, const Point3d& b2, Point3d& out,
-                    int onSegments) {
+int kit_LineInterEx(const Point3d& a1, const Point3d& a2, const Point3d& b1, const Point3d& b2,
+                    Point3d& out, int onSegments) {
     const bool aVertical = kit_equal(a1.x, a2.x, kTolerance);
     const bool bVertical = kit_equal(b1.x, b2.x, kTolerance);
     if (aVertical && bVertical) return 0;
@@ -45,12 +48,14 @@ int kit_LineInterEx(const Point3d& a1, const Point3d& a2, const Point3d& b1, con
     return 1;
 }
 
-int kit_LineInter(const Point3d& a1, const Point3d& a2, const Point3d& b1, const Point3d& b2, Point3d& out) {
+int kit_LineInter(const Point3d& a1, const Point3d& a2, const Point3d& b1, const Point3d& b2,
+                  Point3d& out) {
     return kit_LineInterEx(a1, a2, b1, b2, out, 0);
 }
 
 int kit_Point3dEqual(const Point3d& p, const Point3d& q, double tolerance) {
-    return kit_equal(p.x, q.x, tolerance) && kit_equal(p.y, q.y, tolerance) && kit_equal(p.z, q.z, tolerance);
+    return kit_equal(p.x, q.x, tolerance) && kit_equal(p.y, q.y, tolerance) &&
+           kit_equal(p.z, q.z, tolerance);
 }
 
 void kit_RemoveSamePoints(std::vector<Point3d>& points) {

@@ -13,9 +13,10 @@
 // their slopes agree within 0.001), out then unchanged. With onSegments nonzero, 0
 // also when the intersection is not on both segments; out then holds the
 // intersection of the lines with z = 0.
-int kit_LineInterEx(const Point3d& a1, const Point3d& a2, const Point3d& b1, const Point3d& b2, Point3d& out,
-                    int onSegments);
-int kit_LineInter(const Point3d& a1, const Point3d& a2, const Point3d& b1, const Point3d& b2, Point3d& out);
+int kit_LineInterEx(const Point3d& a1, const Point3d& a2, const Point3d& b1, const Point3d& b2,
+                    Point3d& out, int onSegments);
+int kit_LineInter(const Point3d& a1, const Point3d& a2, const Point3d& b1, const Point3d& b2,
+                  Point3d& out);
 
 // 1 when x, y and z each differ by less than the tolerance.
 int kit_Point3dEqual(const Point3d& p, const Point3d& q, double tolerance);

@@ -25,7 +25,7 @@ Bytes operator+(Bytes a, const Bytes& b) {
 TEST(CabPartsMaterial, DefaultsAndNull) {
     tagCabPartsMaterial p;
     EXPECT_EQ(p.Material.UseGroup, "######");  // the material's own defaults
-    EXPECT_EQ(p.BaseMaterial.UseGroup, "");   // made null
+    EXPECT_EQ(p.BaseMaterial.UseGroup, "");    // made null
     EXPECT_EQ(p.DownMaterial.PicFileName, "");
     EXPECT_EQ(p.IsNull(), 1);
     p.bePureColor = 1;
@@ -68,7 +68,8 @@ TEST(CabPartsMaterialArchive, DefaultBytesStoreBothSurfacesAndNoOptionalMaterial
     tagMaterialInfo material;
     tagRGBColorInfo colour;
     EXPECT_EQ(StoreBytes(p), HexBytes("03 00 00 00  00  00 00 00 00") + StoreBytes(material) +
-                                 StoreBytes(colour) + HexBytes("00 00 00 00  00 00 00 00  00 00 00 00"));
+                                 StoreBytes(colour) +
+                                 HexBytes("00 00 00 00  00 00 00 00  00 00 00 00"));
 }
 
 // Old archives made piece by piece. Fields a version lacks, and the materials whose
@@ -154,13 +155,16 @@ TEST(CabPartsMaterialCompare, PerFieldRules) {
         {"material in use", none, [](tagCabPartsMaterial& p) { p.Material.Name = "Ash"; }, false},
         {"colour not in use", none, [](tagCabPartsMaterial& p) { p.ColorInfo.rgb[0] = 1; }, true},
         {"colour in use", pure, [](tagCabPartsMaterial& p) { p.ColorInfo.rgb[0] = 1; }, false},
-        {"material not in use", pure, [](tagCabPartsMaterial& p) { p.Material.Name = "Ash"; }, true},
+        {"material not in use", pure, [](tagCabPartsMaterial& p) { p.Material.Name = "Ash"; },
+         true},
         {"base flag", none, withBase, false},
         {"base absent", none, [](tagCabPartsMaterial& p) { p.BaseMaterial.Name = "x"; }, true},
-        {"base present", withBase, [](tagCabPartsMaterial& p) { p.BaseMaterial.Name = "x"; }, false},
+        {"base present", withBase, [](tagCabPartsMaterial& p) { p.BaseMaterial.Name = "x"; },
+         false},
         {"down flag", none, withDown, false},
         {"down absent", none, [](tagCabPartsMaterial& p) { p.DownMaterial.Name = "x"; }, true},
-        {"down present", withDown, [](tagCabPartsMaterial& p) { p.DownMaterial.Name = "x"; }, false},
+        {"down present", withDown, [](tagCabPartsMaterial& p) { p.DownMaterial.Name = "x"; },
+         false},
     };
     for (const Case& c : cases) {
         tagCabPartsMaterial a;
@@ -268,8 +272,8 @@ TEST(CabPartsMaterialAttributes, KeysOfTheSurfaceInUseOnly) {
                           "diffuseVal", "colorBlendFactor", "roughness"})
         keys.push_back(std::string("Part.ColorInfo.") + f);
     for (const char* k : {"Part.bChangeAsDoorColor", "Part.bHaveBaseMat", "Part.BaseMaterial.Ver",
-                          "Part.BaseMaterial.Archive", "Part.bHaveDownMat",
-                          "Part.DownMaterial.Ver", "Part.DownMaterial.Archive"})
+                          "Part.BaseMaterial.Archive", "Part.bHaveDownMat", "Part.DownMaterial.Ver",
+                          "Part.DownMaterial.Archive"})
         keys.push_back(k);
     EXPECT_EQ(e2.xdata().keys(kApp), keys);
 

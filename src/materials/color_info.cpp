@@ -61,6 +61,6 @@ std::ostream& operator<<(std::ostream& out, const tagRGBColorInfo& c) {
     return out << "tagRGBColorInfo{group '" << c.GroupName << "', code '" << c.Code << "', name '"
                << c.Name << "', remark '" << c.Remark << "', rgb " << c.rgb[0] << "," << c.rgb[1]
                << "," << c.rgb[2] << ", alfa " << c.AlfaVal << ", reflect " << c.ReflectVal
-               << ", diffuse " << c.diffuseVal << ", blend " << c.colorBlendFactor
-               << ", roughness " << c.roughness << "}";
+               << ", diffuse " << c.diffuseVal << ", blend " << c.colorBlendFactor << ", roughness "
+               << c.roughness << "}";
 }

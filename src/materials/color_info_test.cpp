@@ -113,9 +113,10 @@ TEST(ColorInfoAttributes, KeysAndLengthsOnAnEntity) {
     c.Name = "Oak";
     c.WriteXdata(&e, kApp, "Col");
     const std::vector<std::string> keys = {
-        "Col.GroupName", "Col.Code",       "Col.Name",       "Col.Remark",
-        "Col.rgb",       "Col.AlfaVal",    "Col.ReflectVal", "Col.diffuseVal",
-        "Col.colorBlendFactor", "Col.roughness"};
+        "Col.GroupName",  "Col.Code",       "Col.Name",
+        "Col.Remark",     "Col.rgb",        "Col.AlfaVal",
+        "Col.ReflectVal", "Col.diffuseVal", "Col.colorBlendFactor",
+        "Col.roughness"};
     EXPECT_EQ(e.xdata().keys(kApp), keys);
     const size_t lengths[] = {1, 1, 4, 1, 12, 8, 8, 8, 8, 8};
     for (size_t i = 0; i < keys.size(); ++i) {

@@ -165,7 +165,11 @@ TEST(MaterialInfoCompare, PerFieldRules) {
         {"nothing4 by 0.0005", [](tagMaterialInfo& m) { m.nothing4 = 29.9995; }, true},
         {"paint", [](tagMaterialInfo& m) { m.bPermitPaint = 1; }, false},
         {"texture direction", [](tagMaterialInfo& m) { m.nPicFileTextureDir = 1; }, false},
-        {"brands only", [](tagMaterialInfo& m) { m.BrandArray = {"Acme", "Bolt"}; }, true},
+        {"brands only",
+         [](tagMaterialInfo& m) {
+             m.BrandArray = {"Acme", "Bolt"};
+         },
+         true},
     };
     tagMaterialInfo base;
     base.UseGroup = "Door";
@@ -256,9 +260,9 @@ TEST(MaterialInfoAttributes, OldLayout) {
         tagMaterialInfo m;
         m.roughness = 0.25;
         EXPECT_EQ(m.ReadXdata(&e, kApp, "Mat"), 1) << ver;
-        EXPECT_EQ(m.UseGroup + m.TexGroup + m.PicFileName + m.Code + m.Name + m.Remark +
-                      m.Thickness,
-                  "UTPCNR18");
+        EXPECT_EQ(
+            m.UseGroup + m.TexGroup + m.PicFileName + m.Code + m.Name + m.Remark + m.Thickness,
+            "UTPCNR18");
         EXPECT_EQ(m.nTexStyle, 3);
         EXPECT_EQ(m.nSortNo, 9);
         EXPECT_EQ(m.csU + m.csV, "uv");

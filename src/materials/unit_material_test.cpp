@@ -44,9 +44,12 @@ TEST(UnitMaterialAttributes, DefaultWritesCarcassAndEdgesButNoLighting) {
     KovEntity e;
     tagUnitMaterial u;
     u.WriteXdata(&e, kApp);
-    EXPECT_EQ(e.xdata().keys(kApp),
-              Join({{"nLightType"}, PartKeys("UnitMat"), PartKeys("UnitBackMat"), {"nUnitEdgeType"},
-                    PartKeys("UnitEdgeMat"), PartKeys("UnitFrontEdgeMat")}));
+    EXPECT_EQ(e.xdata().keys(kApp), Join({{"nLightType"},
+                                          PartKeys("UnitMat"),
+                                          PartKeys("UnitBackMat"),
+                                          {"nUnitEdgeType"},
+                                          PartKeys("UnitEdgeMat"),
+                                          PartKeys("UnitFrontEdgeMat")}));
     EXPECT_EQ(IntAt(e, "nLightType"), 0);
     EXPECT_EQ(IntAt(e, "nUnitEdgeType"), 1);
 }
@@ -57,10 +60,18 @@ TEST(UnitMaterialAttributes, LightingAndNoEdges) {
         std::vector<std::string> keys;
     };
     const Case cases[] = {
-        {0, Join({{"nLightType"}, PartKeys("UnitLightMat"), {"bHaveUnitLightEdge"},
-                  PartKeys("UnitMat"), PartKeys("UnitBackMat"), {"nUnitEdgeType"}})},
-        {1, Join({{"nLightType"}, PartKeys("UnitLightMat"), {"bHaveUnitLightEdge"},
-                  PartKeys("UnitLightEdgeMat"), PartKeys("UnitMat"), PartKeys("UnitBackMat"),
+        {0, Join({{"nLightType"},
+                  PartKeys("UnitLightMat"),
+                  {"bHaveUnitLightEdge"},
+                  PartKeys("UnitMat"),
+                  PartKeys("UnitBackMat"),
+                  {"nUnitEdgeType"}})},
+        {1, Join({{"nLightType"},
+                  PartKeys("UnitLightMat"),
+                  {"bHaveUnitLightEdge"},
+                  PartKeys("UnitLightEdgeMat"),
+                  PartKeys("UnitMat"),
+                  PartKeys("UnitBackMat"),
                   {"nUnitEdgeType"}})},
     };
     for (const Case& c : cases) {

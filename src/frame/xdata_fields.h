@@ -19,6 +19,8 @@ public:
     // False for a null entity or when there is no current document.
     bool valid() const;
     KovEntity* entity() const { return m_entity; }
+    // True for the current document, false for an entity (null or not).
+    bool IsDocument() const { return m_document; }
 
     void setNumber(const char* app, const std::string& key, const void* data, int length) const;
     // Gives the bytes copied; 0 when the key is absent.

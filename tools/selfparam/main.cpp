@@ -2,11 +2,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "eval_command.h"
+
 static void PrintUsage(std::FILE* out) {
     std::fprintf(out,
                  "usage: selfparam COMMAND [ARGS]\n"
                  "commands:\n"
-                 "  --help    this text\n");
+                 "  eval      evaluate a formula over NAME=VALUE parameters\n"
+                 "            (selfparam eval --help)\n"
+                 "  --help    this text (also -h)\n");
 }
 
 int main(int argc, char** argv) {
@@ -14,6 +18,7 @@ int main(int argc, char** argv) {
         PrintUsage(argc < 2 ? stderr : stdout);
         return argc < 2 ? 2 : 0;
     }
-    std::fprintf(stderr, "selfparam: unknown command '%s'\n", argv[1]);
+    if (std::strcmp(argv[1], "eval") == 0) return RunEvalCommand(argc - 2, argv + 2);
+    std::fprintf(stderr, "selfparam: unknown command '%s' (selfparam --help lists them)\n", argv[1]);
     return 2;
 }

@@ -1,0 +1,35 @@
+// The arithmetic of a flat formula text, one without parentheses: cutting it into
+// terms at "+" and "-" and terms into factors at "*", "/" and "%", and the value
+// text of the whole. The last step of the evaluator (formula/evaluator.h).
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Cuts s into terms at every "+" and at every "-" that is not a sign. A "-" is a sign
+// at the start of s or directly behind "-", "+", "*", "/" or "%"; behind anything
+// else, a blank included, it separates. The last character never separates. A term
+// ends at the last character that was not a separator, so a "+" directly behind a
+// separator becomes a term "+" of its own, which reads as 0 (3++2 is 3, "+", 2).
+void SplitSum(const std::string& s, std::vector<std::string>& terms, std::vector<char>& signs);
+
+// Cuts a term into factors at "*", "/" and "%" (the last character never cuts) and
+// reads each factor as a decimal number; a factor without a number reads as 0.
+void SplitProduct(const std::string& term, std::vector<double>& values,
+                  std::vector<char>& operators);
+
+// The multiplications, divisions and remainders of one term, left to right.
+// A division by zero gives an infinite or not-a-number value here; it becomes "0"
+// once the sum is written as text. "%" truncates both sides with TruncateToInt32
+// and gives the remainder with the sign of the dividend; a divisor that truncates
+// to 0 gives 0, and INT32_MIN % -1 gives 0.
+void EvaluateProduct(const std::string& term, double& value);
+
+// Every "--" becomes "+" (left to right, without overlap), then the terms are added
+// and subtracted left to right. Gives kit_FtoS(sum, 10): at most six decimals, and
+// "0" when the sum is not finite.
+std::string EvaluateSum(const std::string& text);
+
+// Truncation toward zero to a 32-bit integer that never overflows: values beyond the
+// range saturate to INT32_MIN or INT32_MAX, and not-a-number gives 0.
+int TruncateToInt32(double value);

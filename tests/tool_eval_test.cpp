@@ -1,0 +1,171 @@
+// The selfparam tool's eval command, run as a user runs it.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs the tool with args, input on its standard input.
+ToolRun RunTool(const std::vector<std::string>& args, const std::string& input = "") {
+    std::string dir = testing::TempDir() + "selfparam-eval-XXXXXX";
+    if (!mkdtemp(dir.data())) return {};
+    const std::string in = dir + "/in", out = dir + "/out", err = dir + "/err";
+    std::ofstream(in, std::ios::binary) << input;
+    std::vector<char*> argv{const_cast<char*>(SELFPARAM_TOOL)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(open(in.c_str(), O_RDONLY), 0);
+        dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
+        dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+        execv(SELFPARAM_TOOL, argv.data());
+        _exit(127);
+    }
+    ToolRun run;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    run.out = ReadAll(out);
+    run.err = ReadAll(err);
+    for (const std::string& f : {in, out, err}) unlink(f.c_str());
+    rmdir(dir.c_str());
+    return run;
+}
+
+TEST(ToolEval, PrintsTheValueOfAFormula) {
+    struct Row {
+        std::vector<std::string> args;
+        const char* out;
+    };
+    const Row rows[] = {
+        {{"eval", "H-18", "W=600", "D=560", "H=720"}, "702\n"},
+        {{"eval", "max(W-2*T-2,0)", "W=600", "T=18"}, "562\n"},
+        {{"eval", "D/sin(60)", "D=560"}, "646.632603\n"},  // 560 / 0.866025
+        {{"eval", "w*d/1000000", "W=600", "D=560"}, "0.336\n"},
+        {{"eval", "PI", "PI=3"}, "3\n"},
+        {{"eval", "pi*2"}, "6.283186\n"},
+        {{"eval", "X", "X=1", "X=2"}, "1\n"},
+        {{"eval", "W-D", "W=600", "D=-5"}, "605\n"},
+        {{"eval", "A", "A=1e3"}, "1000\n"},
+        {{"eval", "-A", "A=+.5"}, "-0.5\n"},
+        {{"eval", "1/0+1"}, "0\n"},
+        {{"eval", "--raw", "ABC+1/3"}, "0.333333\n"},
+        {{"eval", "--raw", ""}, "0\n"},
+        {{"eval", "--raw", "W"}, "0\n"},
+    };
+    for (const Row& r : rows) {
+        const ToolRun run = RunTool(r.args);
+        EXPECT_EQ(run.status, 0) << r.args[1];
+        EXPECT_EQ(run.out, r.out) << r.args[1];
+        EXPECT_EQ(run.err, "") << r.args[1];
+    }
+}
+
+TEST(ToolEval, RejectedFormulaPrintsOnlyTheMessage) {
+    ToolRun run = RunTool({"eval", "W+X", "W=1"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "Expression W+X has invalid parameter: X\n");
+    for (const char* formula : {"", "  ", "+-"}) {
+        run = RunTool({"eval", formula});
+        EXPECT_EQ(run.status, 1) << formula;
+        EXPECT_EQ(run.out + run.err, "") << formula;
+    }
+}
+
+TEST(ToolEval, UsageErrors) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"eval"}, {"eval", "--raw"}, {"eval", "--raw", "1", "W=1"}, {"eval", "W", "W600"},
+        {"eval", "W", "=5"}, {"eval", "W", "W="}, {"eval", "W", "W=abc"}, {"eval", "W", "W=0x1F"},
+        {"eval", "W", "W=1,5"}, {"eval", "W", "W=inf"}, {"eval", "W", "W= 5"}, {"eval", "W", "W=5 "},
+        {"eval", "W", "W=nan"}, {"eval", "-", "W"}, {}, {"nosuchcommand"},
+    };
+    for (const auto& args : cases) {
+        const ToolRun run = RunTool(args, "1\n");
+        const std::string shown = args.empty() ? "" : args.back();
+        EXPECT_EQ(run.status, 2) << shown;
+        EXPECT_EQ(run.out, "") << shown;
+        EXPECT_NE(run.err, "") << shown;
+    }
+    EXPECT_NE(RunTool({"eval", "W", "W=abc"}).err.find("W=abc"), std::string::npos);
+}
+
+TEST(ToolEval, ReadsOneFormulaPerLine) {
+    ToolRun run = RunTool({"eval", "-", "W=600"}, "W\nW+X\r\n\nW/0+1\nw*2\r\nH");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "600\nerror\nerror\n0\n1200\nerror\n");
+    EXPECT_EQ(run.err,
+              "Expression W+X has invalid parameter: X\nExpression H has invalid parameter: H\n");
+
+    run = RunTool({"eval", "-", "W=600"}, "W\nW/2\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "600\n300\n");
+
+    run = RunTool({"eval", "--raw", "-"}, "1+1\r\nABC\n\n\r\n(1");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "2\n0\n0\n0\n1\n");
+
+    run = RunTool({"eval", "-"}, "");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "");
+}
+
+TEST(ToolEval, LongLinesAndAnyBytes) {
+    std::string ws;
+    for (int k = 0; k < (1 << 19); ++k) ws += "W+";
+    ToolRun run = RunTool({"eval", "-", "W=600"}, ws + "0\n" + std::string(500000, '(') + "W\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "314572800\n600\n");
+
+    std::mt19937 random(3);
+    std::string bytes(1 << 20, ' ');
+    for (char& c : bytes) c = static_cast<char>(random() % 256);
+    size_t lines = 0;
+    for (size_t k = 0; k < bytes.size(); ++k) lines += bytes[k] == '\n';
+    if (bytes.back() != '\n') ++lines;
+    for (const char* mode : {"--raw", "W=1"}) {
+        std::vector<std::string> args = {"eval", "-"};
+        if (std::string(mode) == "--raw") args = {"eval", "--raw", "-"};
+        else args.push_back(mode);
+        run = RunTool(args, bytes);
+        EXPECT_LE(run.status, 1) << mode;
+        size_t printed = 0;
+        for (char c : run.out) printed += c == '\n';
+        EXPECT_EQ(printed, lines) << mode;
+    }
+}
+
+TEST(ToolEval, HelpDescribesTheCommand) {
+    ToolRun run = RunTool({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("eval"), std::string::npos);
+    for (const char* flag : {"--help", "-h"}) {
+        run = RunTool({"eval", flag});
+        EXPECT_EQ(run.status, 0);
+        for (const char* word : {"NAME=VALUE", "--raw", "error", "Exit status"})
+            EXPECT_NE(run.out.find(word), std::string::npos) << word;
+    }
+}
+
+}  // namespace

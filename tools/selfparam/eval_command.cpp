@@ -1,0 +1,119 @@
+#include "eval_command.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "formula/evaluator.h"
+#include "formula/substitution.h"
+#include "frame/numbers.h"
+#include "frame/platform/decimal.h"
+
+namespace {
+
+const char kEvalHelp[] =
+    "usage: selfparam eval FORMULA [NAME=VALUE ...]\n"
+    "       selfparam eval --raw TEXT\n"
+    "\n"
+    "Evaluates FORMULA against the parameters NAME=VALUE and prints its value with\n"
+    "at most six decimals. Every word of FORMULA must be a number, a parameter name,\n"
+    "PI or a function: sin cos tan (in degrees), sqrt, int, max, min, abs. Names are\n"
+    "compared without regard to case; a name given twice keeps its first value. A\n"
+    "VALUE is a decimal number such as 600, -2.5 or 1e3.\n"
+    "\n"
+    "  --raw   evaluate TEXT alone: no parameters and no check of its words (a word\n"
+    "          that is no function reads as 0)\n"
+    "  -       as FORMULA or TEXT: read one formula per line from standard input and\n"
+    "          print one line for each, its value or \"error\"\n"
+    "  --help, -h\n"
+    "          this text\n"
+    "\n"
+    "A rejected formula prints nothing on standard output and its message on standard\n"
+    "error. Exit status: 0 when every formula was evaluated, 1 when one was rejected,\n"
+    "2 for a usage error.\n";
+
+int UsageError(const std::string& text) {
+    std::fprintf(stderr, "selfparam eval: %s\n(selfparam eval --help tells more)\n", text.c_str());
+    return 2;
+}
+
+// "NAME=VALUE" to a parameter; gives an error text when it is not one.
+std::string ParseParameter(const std::string& pair, ParamData& param) {
+    const size_t eq = pair.find('=');
+    if (eq == std::string::npos) return "'" + pair + "' is not NAME=VALUE";
+    if (eq == 0) return "'" + pair + "' has no name";
+    const std::string value = pair.substr(eq + 1);
+    size_t used = 0;
+    const double number = value.empty() ? 0.0 : ReadDecimal(value, &used);
+    const bool blankFirst = !value.empty() && (value[0] == ' ' || value[0] == '\t');
+    if (value.empty() || blankFirst || used != value.size())
+        return "the value of '" + pair + "' is not a decimal number";
+    param.m_strName = pair.substr(0, eq);
+    param.m_dValue = number;
+    return "";
+}
+
+// Gives true and the value text, or false when the formula was rejected.
+bool EvaluateOne(bool raw, const ParamDataArray& params, const std::string& formula,
+                 std::string& value) {
+    double result = 0.0;
+    if (raw)
+        kit_FormulaInterpretor(formula.c_str(), result);
+    else if (!kit_GetExpVal(params, formula.c_str(), result))
+        return false;
+    value = kit_FtoS(result, 10);
+    return true;
+}
+
+int EvaluateLines(bool raw, const ParamDataArray& params) {
+    int status = 0;
+    auto one = [&](std::string& line) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::string value;
+        if (!EvaluateOne(raw, params, line, value)) {
+            value = "error";
+            status = 1;
+        }
+        value += '\n';
+        std::fwrite(value.data(), 1, value.size(), stdout);
+        std::fflush(stdout);
+        line.clear();
+    };
+    std::string line;
+    for (int c = std::getchar(); c != EOF; c = std::getchar()) {
+        if (c == '\n')
+            one(line);
+        else
+            line += static_cast<char>(c);
+    }
+    if (!line.empty()) one(line);
+    return status;
+}
+
+}  // namespace
+
+int RunEvalCommand(int argc, char** argv) {
+    std::vector<std::string> args(argv, argv + argc);
+    if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+        std::fputs(kEvalHelp, stdout);
+        return 0;
+    }
+    const bool raw = !args.empty() && args[0] == "--raw";
+    if (raw) args.erase(args.begin());
+    if (args.empty()) return UsageError(raw ? "--raw needs a TEXT" : "a FORMULA is needed");
+    if (raw && args.size() > 1) return UsageError("--raw takes one TEXT and no parameters");
+
+    ParamDataArray params;
+    for (size_t k = 1; k < args.size(); ++k) {
+        ParamData param;
+        const std::string error = ParseParameter(args[k], param);
+        if (!error.empty()) return UsageError(error);
+        params.push_back(param);
+    }
+
+    if (args[0] == "-") return EvaluateLines(raw, params);
+    std::string value;
+    if (!EvaluateOne(raw, params, args[0], value)) return 1;
+    std::printf("%s\n", value.c_str());
+    return 0;
+}

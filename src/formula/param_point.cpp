@@ -1,5 +1,6 @@
 #include "formula/param_point.h"
 
+#include "formula/substitution.h"
 #include "frame/archive_fields.h"
 #include "frame/numbers.h"
 #include "frame/platform/text.h"
@@ -15,6 +16,14 @@ void ParamPoint::Set(const std::string& x, const std::string& y, const std::stri
     m_strX = x;
     m_strY = y;
     m_strZ = z;
+}
+
+Point3d ParamPoint::ToPoint3d(const ParamDataArray& params) const {
+    Point3d p;
+    kit_GetExpVal(params, m_strX.c_str(), p.x);
+    kit_GetExpVal(params, m_strY.c_str(), p.y);
+    kit_GetExpVal(params, m_strZ.c_str(), p.z);
+    return p;
 }
 
 void ParamPoint::Serialize(CArchive& ar) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "formula/param_data.h"
 #include "frame/host/geometry.h"
 #include "frame/platform/serializable.h"
 
@@ -31,6 +32,9 @@ public:
     // Each coordinate as its value text: at most six decimals, no trailing zeros.
     explicit ParamPoint(const Point3d& p);
     void Set(const std::string& x, const std::string& y, const std::string& z);
+    // The point the formulas give for these parameters; a coordinate whose formula
+    // fails stays 0 (after the invalid-parameter message, for an unknown word).
+    Point3d ToPoint3d(const ParamDataArray& params) const;
 
     void Serialize(CArchive& ar) override;
     // The three formulas equal without regard to case.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/bytes.h"
+#include "support/message_recorder.h"
 
 namespace {
 
@@ -155,6 +156,51 @@ TEST(ParamPointClass, IsCreatedByName) {
     }
     auto s = CreateObjectByName("PtSegProp");
     EXPECT_EQ(static_cast<PtSegProp*>(s.get())->m_strRadius, "100");
+}
+
+}  // namespace
+
+namespace {
+
+ParamDataArray Params(std::initializer_list<std::pair<const char*, double>> values) {
+    ParamDataArray params;
+    for (const auto& [name, value] : values) {
+        ParamData p;
+        p.m_strName = name;
+        p.m_dValue = value;
+        params.push_back(p);
+    }
+    return params;
+}
+
+TEST(ParamPointToPoint3d, EvaluatesEachFormula) {
+    MessageRecorder rec;
+    struct Case {
+        const char* name;
+        ParamPoint point;
+        ParamDataArray params;
+        Point3d expected;
+    };
+    const Case cases[] = {
+        {"default point, no parameters", {}, {}, {0, 0, 0}},
+        {"default point, some parameters", {}, Params({{"W", 600}, {"D", 560}}), {0, 0, 0}},
+        {"made from a point", ParamPoint(Point3d(1.5, 2, -0.25)), {}, {1.5, 2, -0.25}},
+        {"formulas over W", {"W/2", "0", "W-18"}, Params({{"W", 600}}), {300, 0, 582}},
+        {"lower-case names", {"w", "d*2", "h-d"}, Params({{"W", 1}, {"D", 2}, {"H", 7}}), {1, 4, 5}},
+        {"an empty formula stays 0", {"1", "", "3"}, {}, {1, 0, 3}},
+    };
+    for (const Case& c : cases) {
+        const Point3d p = c.point.ToPoint3d(c.params);
+        EXPECT_TRUE(p.Equal(c.expected, 1e-12)) << c.name << ": " << p;
+    }
+    EXPECT_TRUE(rec.messages.empty());
+}
+
+TEST(ParamPointToPoint3d, AnUnknownNameLeavesItsCoordinateAfterTheMessage) {
+    MessageRecorder rec;
+    const Point3d p = ParamPoint("W", "D+X", "2").ToPoint3d(Params({{"W", 600}, {"D", 560}}));
+    EXPECT_TRUE(p.Equal(Point3d(600, 0, 2), 1e-12)) << p;
+    EXPECT_EQ(rec.messages, std::vector<std::string>{"Expression D+X has invalid parameter: X"});
 }
 
 }  // namespace

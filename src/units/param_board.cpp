@@ -1,7 +1,9 @@
 #include "units/param_board.h"
 
+#include "formula/substitution.h"
 #include "frame/archive_fields.h"
 #include "frame/list_compare.h"
+#include "frame/numbers.h"
 #include "frame/platform/message_box.h"
 #include "frame/platform/text.h"
 
@@ -27,6 +29,78 @@ void CabinetParamBoard::Serialize(CArchive& ar) {
     if (v >= 9) Exchange(ar, m_arrEdgeMaterial);
     if (v >= 6) Exchange(ar, m_strText6);
     if (v >= 11) Exchange(ar, m_strText7);
+}
+
+namespace {
+// Evaluates the three formulas into p; a coordinate whose formula fails keeps its value.
+void EvaluateInto(const ParamDataArray& params, const ParamPoint& point, Point3d& p) {
+    kit_GetExpVal(params, point.m_strX.c_str(), p.x);
+    kit_GetExpVal(params, point.m_strY.c_str(), p.y);
+    kit_GetExpVal(params, point.m_strZ.c_str(), p.z);
+}
+
+// 1 when the requirement of the operator holds, or when the operator sets none.
+int Holds(const std::string& op, double left, double right) {
+    if (op == ">") return left > right;
+    if (op == "<") return left < right;
+    if (op == "=") return kit_equal(left, right, 1e-10);
+    if (op == ">=") return left >= right;
+    if (op == "<=") return left <= right;
+    if (op == "!=") return !kit_equal(left, right, 1e-10);
+    return 1;
+}
+}  // namespace
+
+void CabinetParamBoard::GetDimension(const ParamDataArray& params, double& d1, double& d2,
+                                     double& d3) const {
+    kit_GetExpVal(params, m_strDim1.c_str(), d1);
+    kit_GetExpVal(params, m_strDim2.c_str(), d2);
+    kit_GetExpVal(params, m_strDim3.c_str(), d3);
+}
+
+void CabinetParamBoard::GetCoordSystemByUcs(const ParamDataArray& params, Point3d& origin,
+                                            Point3d& ptX, Point3d& ptY, Point3d& ptZ) const {
+    EvaluateInto(params, m_ptOrigin, origin);
+    const Vector3d x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
+    auto axes = [&](const Vector3d& u, const Vector3d& v, const Vector3d& w) {
+        ptX = origin + u * 100;
+        ptY = origin + v * 100;
+        ptZ = origin + w * 100;
+    };
+    switch (m_nUcsType) {
+        case 0:
+            axes(y, z, x);
+            break;
+        case 1:
+            axes(x, y, z);
+            break;
+        case 2:
+            axes(x, z, y * -1);
+            break;
+        case 3: {
+            EvaluateInto(params, m_ptXDir, ptX);
+            EvaluateInto(params, m_ptYDir, ptY);
+            Vector3d u = ptX - origin, v = ptY - origin;
+            u.normalize();
+            v.normalize();
+            Vector3d w = u / v;  // cross product; stays zero when degenerate
+            w.normalize();
+            ptZ = origin + w * 100;
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+int CabinetParamBoard::CheckDimOk(const ParamDataArray& params) const {
+    for (const CDimZone& zone : m_arrDimCheck) {
+        double left = 0, right = 0;
+        if (!kit_GetExpVal(params, zone.m_csLeft.c_str(), left)) continue;
+        if (!kit_GetExpVal(params, zone.m_csRight.c_str(), right)) continue;
+        if (!Holds(zone.m_csOperator, left, right)) return 0;
+    }
+    return 1;
 }
 
 int CabinetParamBoard::operator==(const CabinetParamBoard& o) const {

@@ -54,6 +54,24 @@ public:
 
     void Serialize(CArchive& ar) override;
 
+    // The three sizes from m_strDim1..3; a size whose formula fails keeps its value.
+    void GetDimension(const ParamDataArray& params, double& d1, double& d2, double& d3) const;
+    // The local coordinate system as its origin and a point on each axis, in world
+    // coordinates. Kinds 0, 1, 2: the axes are world axes, the points 100 from the
+    // origin (0: X, Y, Z along world Y, Z, X; 1: along X, Y, Z; 2: along X, Z, -Y).
+    // Kind 3: ptX and ptY are m_ptXDir and m_ptYDir as they evaluate, ptZ is 100
+    // from the origin along the unit normal of the two directions; when they are
+    // degenerate (a point on the origin, or parallel directions) the normal is the
+    // zero vector and ptZ is the origin. Other kinds set the origin only. A
+    // coordinate whose formula fails keeps the caller's value.
+    void GetCoordSystemByUcs(const ParamDataArray& params, Point3d& origin, Point3d& ptX,
+                             Point3d& ptY, Point3d& ptZ) const;
+    // 1 when no dimension condition fails. A condition fails when both sides
+    // evaluate and the operator (">", "<", "=", ">=", "<=", "!=", matched exactly;
+    // "=" and "!=" within 1e-10) does not hold; one whose side does not evaluate,
+    // or with another operator text, sets no requirement.
+    int CheckDimOk(const ParamDataArray& params) const;
+
     // Texts without regard to case; the three points only for kind 3; the contour
     // only when there is one (and m_nContourParam only in contour mode 2); the
     // dimension conditions as a set seen from this board: same length, and each

@@ -328,3 +328,142 @@ TEST(ParamBoardClass, IsCreatedByName) {
 }
 
 }  // namespace
+
+namespace {
+
+ParamDataArray Params(std::initializer_list<std::pair<const char*, double>> values) {
+    ParamDataArray params;
+    for (const auto& [name, value] : values) {
+        ParamData p;
+        p.m_strName = name;
+        p.m_dValue = value;
+        params.push_back(p);
+    }
+    return params;
+}
+
+const ParamDataArray kUnit = Params({{"W", 600}, {"D", 560}, {"H", 720}});
+
+TEST(ParamBoardDimension, EvaluatesTheThreeSizes) {
+    MessageRecorder rec;
+    CabinetParamBoard b;
+    b.m_strDim1 = "W-36";
+    b.m_strDim2 = "d";
+    b.m_strDim3 = "";  // fails without a message: the output keeps its value
+    double d1 = -1, d2 = -1, d3 = -1;
+    b.GetDimension(kUnit, d1, d2, d3);
+    EXPECT_EQ(d1, 564);
+    EXPECT_EQ(d2, 560);
+    EXPECT_EQ(d3, -1);
+    EXPECT_TRUE(rec.messages.empty());
+
+    b.m_strDim1 = "Q";
+    b.GetDimension(kUnit, d1, d2, d3);
+    EXPECT_EQ(d1, 564);
+    EXPECT_EQ(rec.messages, Names{"Expression Q has invalid parameter: Q"});
+}
+
+TEST(ParamBoardCoordSystem, ByKind) {
+    struct Case {
+        const char* name;
+        int kind;
+        ParamPoint origin, xDir, yDir;
+        Point3d o, x, y, z;
+    };
+    const Point3d unset(-7, -7, -7);
+    const Case cases[] = {
+        {"kind 0 at the origin", 0, {}, {}, {}, {0, 0, 0}, {0, 100, 0}, {0, 0, 100}, {100, 0, 0}},
+        {"kind 1 at the origin", 1, {}, {}, {}, {0, 0, 0}, {100, 0, 0}, {0, 100, 0}, {0, 0, 100}},
+        {"kind 2 at the origin", 2, {}, {}, {}, {0, 0, 0}, {100, 0, 0}, {0, 0, 100}, {0, -100, 0}},
+        {"kind 1 moved", 1, {"W", "D/2", "18"}, {}, {}, {600, 280, 18}, {700, 280, 18}, {600, 380, 18},
+         {600, 280, 118}},
+        {"kind 2 moved", 2, {"1", "2", "3"}, {}, {}, {1, 2, 3}, {101, 2, 3}, {1, 2, 103}, {1, -98, 3}},
+        {"kind 3: directions as evaluated, normal at 100", 3, {"0", "0", "0"}, {"W", "0", "0"}, {"0", "H", "0"},
+         {0, 0, 0}, {600, 0, 0}, {0, 720, 0}, {0, 0, 100}},
+        {"kind 3 moved, skewed Y", 3, {"10", "0", "0"}, {"10", "5", "0"}, {"0", "3", "0"}, {10, 0, 0}, {10, 5, 0},
+         {0, 3, 0}, {10, 0, 100}},
+        {"kind 3 turned: X along Z", 3, {"0", "0", "0"}, {"0", "0", "2"}, {"0", "9", "0"}, {0, 0, 0}, {0, 0, 2},
+         {0, 9, 0}, {-100, 0, 0}},
+        {"kind 3 degenerate: x point on the origin", 3, {"5", "5", "5"}, {"5", "5", "5"}, {"5", "9", "5"},
+         {5, 5, 5}, {5, 5, 5}, {5, 9, 5}, {5, 5, 5}},
+        {"kind 3 degenerate: parallel directions", 3, {"0", "0", "0"}, {"1", "0", "0"}, {"W", "0", "0"},
+         {0, 0, 0}, {1, 0, 0}, {600, 0, 0}, {0, 0, 0}},
+        {"kind 7: only the origin", 7, {"W", "D", "H"}, {"1", "1", "1"}, {"2", "2", "2"}, {600, 560, 720}, unset,
+         unset, unset},
+        {"kind -1: only the origin", -1, {}, {}, {}, {0, 0, 0}, unset, unset, unset},
+    };
+    for (const Case& c : cases) {
+        CabinetParamBoard b;
+        b.m_nUcsType = c.kind;
+        b.m_ptOrigin = c.origin;
+        b.m_ptXDir = c.xDir;
+        b.m_ptYDir = c.yDir;
+        Point3d o = unset, x = unset, y = unset, z = unset;
+        b.GetCoordSystemByUcs(kUnit, o, x, y, z);
+        EXPECT_TRUE(o.Equal(c.o, 1e-9)) << c.name << ": origin " << o;
+        EXPECT_TRUE(x.Equal(c.x, 1e-9)) << c.name << ": x " << x;
+        EXPECT_TRUE(y.Equal(c.y, 1e-9)) << c.name << ": y " << y;
+        EXPECT_TRUE(z.Equal(c.z, 1e-9)) << c.name << ": z " << z;
+    }
+}
+
+TEST(ParamBoardCoordSystem, AFailingCoordinateKeepsTheCallersValue) {
+    MessageRecorder rec;
+    CabinetParamBoard b;
+    b.m_nUcsType = 3;
+    b.m_ptOrigin = {"", "1", "X"};
+    b.m_ptXDir = {"", "1", "0"};
+    b.m_ptYDir = {"0", "Y", "0"};
+    Point3d o(4, 4, 4), x(9, 9, 9), y(2, 2, 2), z;
+    b.GetCoordSystemByUcs(kUnit, o, x, y, z);
+    EXPECT_TRUE(o.Equal(Point3d(4, 1, 4), 1e-12)) << o;
+    EXPECT_TRUE(x.Equal(Point3d(9, 1, 0), 1e-12)) << x;
+    EXPECT_TRUE(y.Equal(Point3d(0, 2, 0), 1e-12)) << y;
+    EXPECT_NEAR(z.distanceTo(o), 100, 1e-9);
+    EXPECT_EQ(rec.messages, (Names{"Expression X has invalid parameter: X", "Expression Y has invalid parameter: Y"}));
+}
+
+TEST(ParamBoardDimCheck, Conditions) {
+    struct Case {
+        const char* name;
+        std::vector<CDimZone> zones;
+        double w;
+        int ok;
+        size_t messages;
+    };
+    const Case cases[] = {
+        {"no conditions", {}, 600, 1, 0},
+        {"an empty operator sets nothing", {Zone("W", "", "9999")}, 600, 1, 0},
+        {"an unknown operator sets nothing", {Zone("W", "=>", "9999")}, 600, 1, 0},
+        {"operators match exactly", {Zone("W", " >", "9999")}, 600, 1, 0},
+        {"> fails on equal", {Zone("W", ">", "600")}, 600, 0, 0},
+        {"> passes above", {Zone("W", ">", "600")}, 601, 1, 0},
+        {"< fails on equal", {Zone("W", "<", "600")}, 600, 0, 0},
+        {"< passes below", {Zone("W", "<", "600")}, 599, 1, 0},
+        {">= passes on equal", {Zone("W", ">=", "600")}, 600, 1, 0},
+        {">= fails below", {Zone("W", ">=", "600")}, 599, 0, 0},
+        {"<= passes on equal", {Zone("W", "<=", "600")}, 600, 1, 0},
+        {"<= fails above", {Zone("W", "<=", "600")}, 601, 0, 0},
+        {"= passes on equal values", {Zone("0.1+0.2", "=", "0.3")}, 600, 1, 0},
+        {"= fails beyond", {Zone("W", "=", "600.001")}, 600, 0, 0},
+        {"!= fails on equal values", {Zone("0.1+0.2", "!=", "0.3")}, 600, 0, 0},
+        {"!= passes beyond", {Zone("W", "!=", "D")}, 600, 1, 0},
+        {"an unknown left name skips the condition", {Zone("X", ">", "Y")}, 600, 1, 1},
+        {"an unknown right name skips the condition", {Zone("W", "<", "Y")}, 600, 1, 1},
+        {"an empty right side skips without a message", {Zone("W", "<", "")}, 600, 1, 0},
+        {"an empty left side skips without a message", {Zone("", ">", "1")}, 600, 1, 0},
+        {"the first failing condition decides", {Zone("W", ">", "1"), Zone("W", "<", "1"), Zone("X", ">", "1")}, 600,
+         0, 0},
+        {"a skipped condition does not save a failing one", {Zone("X", ">", "1"), Zone("D", ">", "W")}, 600, 0, 1},
+        {"all hold", {Zone("W", ">", "300"), Zone("H", "<=", "720"), Zone("D", "!=", "0")}, 600, 1, 0},
+    };
+    for (const Case& c : cases) {
+        MessageRecorder rec;
+        CabinetParamBoard b;
+        b.m_arrDimCheck = c.zones;
+        EXPECT_EQ(b.CheckDimOk(Params({{"W", c.w}, {"D", 560}, {"H", 720}})), c.ok) << c.name;
+        EXPECT_EQ(rec.messages.size(), c.messages) << c.name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+// The repetition of an assembled item along a direction.
+//
+// Archive layout, version 1: version, m_bArray, and only when it is set
+// m_ptArrayDir (its own record), m_strArrayText1, m_strArrayText2.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "formula/param_point.h"
+#include "frame/platform/serializable.h"
+
+class ArrayAsse : public CObject {
+    SELFPARAM_SERIAL(ArrayAsse)
+public:
+    int m_bArray = 0;
+    ParamPoint m_ptArrayDir{"1", "0", "0"};
+    std::string m_strArrayText1 = "32.0";
+    std::string m_strArrayText2 = "1";
+
+    void Serialize(CArchive& ar) override;
+};
+
+std::ostream& operator<<(std::ostream& out, const ArrayAsse& a);

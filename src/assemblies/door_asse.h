@@ -1,0 +1,42 @@
+// The assembly of a door segment's hardware. It has no archive or attribute form
+// of its own: the segmented door archives the list of them each segment holds,
+// naming the integer fields I1 to I7 and the texts T1 to T10 in declaration order.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "assemblies/array_asse.h"
+#include "doors/dim_zone.h"
+#include "formula/param_point.h"
+
+class KitDoorAsse {
+public:
+    KitDoorAsse();
+
+    int m_nDoorKind = 0;
+    std::string m_strLen1, m_strLen2, m_strLen3;  // the lengths 0, 0 and 10 as display text
+    int m_bAltText = 0;
+    std::string m_strAltText1, m_strAltText2;
+    int m_bPair1 = 0;
+    std::string m_strPair1A, m_strPair1B;  // the length 25 as display text
+    int m_bPair2 = 0;
+    std::string m_strPair2A, m_strPair2B;
+    int m_bNote = 0;
+    std::string m_strNote;
+    int m_nValue1 = 1;
+    int m_nValue2 = 0;
+    std::vector<std::pair<std::string, std::string>> m_arrPairs;
+    ParamPoint m_ptOrigin, m_ptXDir, m_ptYDir;
+    ArrayAsse m_Array;
+    std::vector<CDimZone> m_arrDimZone;
+
+    // Texts compare without regard to case (the note exactly); a text whose flag
+    // is off is not compared; the conditions compare as a set from this side.
+    // The kind, the pairs, the points and the repetition take no part.
+    int operator==(const KitDoorAsse& other) const;
+};
+
+std::ostream& operator<<(std::ostream& out, const KitDoorAsse& a);

@@ -1,0 +1,24 @@
+// A sliding door group of a parametric unit: three parametric points and three
+// texts, kept for the plug-ins that draw sliding doors. It has no comparison.
+//
+// Archive layout, version 1 (a stored version below 1 reads nothing more):
+//   version, m_pt1, m_pt2, m_pt3 (each its own ParamPoint record),
+//   m_csText1, m_csText2, m_csText3.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "formula/param_point.h"
+#include "frame/platform/serializable.h"
+
+class CSlideDoorGroup : public CObject {
+    SELFPARAM_SERIAL(CSlideDoorGroup)
+public:
+    ParamPoint m_pt1, m_pt2, m_pt3;
+    std::string m_csText1, m_csText2, m_csText3;
+
+    void Serialize(CArchive& ar) override;
+};
+
+std::ostream& operator<<(std::ostream& out, const CSlideDoorGroup& g);

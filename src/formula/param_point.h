@@ -1,0 +1,71 @@
+// Points given by formulas and the elements of outlines: ParamPoint holds three
+// coordinate formulas, PtSegProp how the outline goes on from a point (straight,
+// or an arc about a centre, through a point or of a radius), ParamPtWithSegProp
+// the pair of both.
+//
+// Archive layouts, all version 1 (a stored version below 1 reads nothing more and
+// leaves the fields as they are):
+//   ParamPoint:          version, m_strX, m_strY, m_strZ
+//   PtSegProp:           version, m_bLine, m_nArcType, m_ptArc (own record),
+//                        m_strRadius, m_nArcDir
+//   ParamPtWithSegProp:  version, m_Point (own record), m_SegProp (own record)
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "frame/host/geometry.h"
+#include "frame/platform/serializable.h"
+
+class ParamPoint : public CObject {
+    SELFPARAM_SERIAL(ParamPoint)
+public:
+    std::string m_strX = "0";
+    std::string m_strY = "0";
+    std::string m_strZ = "0";
+
+    ParamPoint() = default;
+    ParamPoint(const std::string& x, const std::string& y, const std::string& z)
+        : m_strX(x), m_strY(y), m_strZ(z) {}
+    // Each coordinate as its value text: at most six decimals, no trailing zeros.
+    explicit ParamPoint(const Point3d& p);
+    void Set(const std::string& x, const std::string& y, const std::string& z);
+
+    void Serialize(CArchive& ar) override;
+    // The three formulas equal without regard to case.
+    int operator==(const ParamPoint& other) const;
+};
+
+// The segment that leaves a point. Arc kinds (m_nArcType, when m_bLine is 0):
+// 0 about the centre m_ptArc, 1 through the point m_ptArc, 2 of the radius
+// m_strRadius; m_nArcDir nonzero turns counterclockwise about +Z.
+class PtSegProp : public CObject {
+    SELFPARAM_SERIAL(PtSegProp)
+public:
+    int m_bLine = 1;
+    int m_nArcType = 0;
+    ParamPoint m_ptArc;
+    std::string m_strRadius = "100";
+    int m_nArcDir = 1;
+
+    void Serialize(CArchive& ar) override;
+    // Straight segments are equal whatever their arc fields hold; arcs compare
+    // kind and direction, then the radius (kind 2, without regard to case) or the
+    // arc point (other kinds).
+    int operator==(const PtSegProp& other) const;
+};
+
+class ParamPtWithSegProp : public CObject {
+    SELFPARAM_SERIAL(ParamPtWithSegProp)
+public:
+    ParamPoint m_Point;
+    PtSegProp m_SegProp;
+
+    void Serialize(CArchive& ar) override;
+    int operator==(const ParamPtWithSegProp& other) const;
+};
+
+std::ostream& operator<<(std::ostream& out, const ParamPoint& p);
+std::ostream& operator<<(std::ostream& out, const PtSegProp& s);
+std::ostream& operator<<(std::ostream& out, const ParamPtWithSegProp& e);

@@ -1,0 +1,175 @@
+// One round trip for every archived record: fill every stored field with a value
+// other than its default, store, load into a fresh record, and compare. Stored
+// bytes are compared too, so a field that a reader skips shows even for records
+// without an equality operator.
+#include <gtest/gtest.h>
+
+#include <type_traits>
+
+#include "assemblies/unit_asse.h"
+#include "doors/door_style.h"
+#include "doors/frame_door.h"
+#include "doors/slide_door_group.h"
+#include "formula/param_data.h"
+#include "formula/param_point.h"
+#include "materials/cab_parts_material.h"
+#include "support/bytes.h"
+#include "units/board_edge.h"
+#include "units/param_texture.h"
+
+namespace {
+
+void Fill(ParamSelectData& s) {
+    s.m_dValue = 7.5;
+    s.m_strText = "seven";
+}
+void Fill(ParamData& p) {
+    p.m_strName = "W1";
+    p.m_strText1 = "t1";
+    p.m_dValue = -3.25;
+    p.m_strText2 = "t2";
+    p.m_nKind = 4;
+    p.m_arrSelect.resize(2);
+    Fill(p.m_arrSelect[1]);
+    p.m_nOption = 5;
+    p.m_strRelFormula = "W/2";
+    p.m_nMode = 1;
+}
+void Fill(ParamPoint& p) { p.Set("W/2", "-D", "H-18"); }
+void Fill(PtSegProp& s) {
+    s.m_bLine = 0;
+    s.m_nArcType = 2;
+    Fill(s.m_ptArc);
+    s.m_strRadius = "R1";
+    s.m_nArcDir = 0;
+}
+void Fill(ParamPtWithSegProp& e) {
+    Fill(e.m_Point);
+    Fill(e.m_SegProp);
+}
+void Fill(CDimZone& z) {
+    z.m_csLeft = "W";
+    z.m_csOperator = ">=";
+    z.m_csRight = "300";
+}
+void Fill(CFrameDoor& f) {
+    f.m_nOption1 = 2;
+    double* sizes[] = {&f.m_dSize1, &f.m_dSize2, &f.m_dSize3, &f.m_dSize4,
+                       &f.m_dSize5, &f.m_dSize6, &f.m_dSize7, &f.m_dSize8};
+    for (int i = 0; i < 8; ++i) *sizes[i] = 10.5 + i;
+    f.m_csText1 = "a", f.m_csText2 = "b", f.m_csText3 = "c", f.m_csText4 = "d";
+    f.m_nOption2 = 3, f.m_nOption3 = 0, f.m_nOption4 = 3;
+    f.m_fFactor1 = 0.5f, f.m_fFactor2 = 0.25f;
+    f.m_csText5 = "e";
+    f.m_nOption5 = 4, f.m_nOption6 = 1;
+    f.m_dSize9 = 12.5, f.m_nOption7 = 0, f.m_csText6 = "f", f.m_nOption8 = 6, f.m_nOption9 = 7;
+}
+void Fill(CSlideDoorGroup& g) {
+    g.m_pt1.Set("1", "2", "3");
+    g.m_pt2.Set("W", "D", "H");
+    Fill(g.m_pt3);
+    g.m_csText1 = "x", g.m_csText2 = "y", g.m_csText3 = "z";
+}
+void Fill(tagBoardEdge& e) {
+    e.nStart = 1, e.nEnd = 3, e.bReverse = 1, e.bThickAsBd = 1;
+    e.csStyle = "PVC 2mm";
+}
+void Fill(ParamBoardEdgeMaterial& m) { m.nStart = 2, m.nEnd = 4, m.Type = 5; }
+void Fill(CParamTexture& t) {
+    t.m_bDirDefault = 0, t.m_Ang = 45, t.m_bUvDefault = 0;
+    t.m_csU = "600", t.m_csV = "300", t.m_nStyle = 2;
+}
+void Fill(tagRGBColorInfo& c) {
+    c.GroupName = "g", c.Code = "c", c.Name = "White", c.Remark = "r";
+    c.rgb[0] = 255, c.rgb[1] = 0, c.rgb[2] = 128;
+    c.AlfaVal = 0.5, c.ReflectVal = 0.25, c.diffuseVal = 0.75, c.colorBlendFactor = 0.1, c.roughness = 0.3;
+}
+void Fill(tagMaterialInfo& m) {
+    m.UseGroup = "u", m.TexGroup = "t", m.PicFileName = "oak.jpg", m.Code = "c", m.Name = "Oak";
+    m.Remark = "r", m.Thickness = "18", m.nTexStyle = 2, m.nSortNo = 3, m.csU = "600", m.csV = "300";
+    m.AlfaVal = 0.1, m.ReflectVal = 0.2, m.diffuseVal = 0.3, m.colorBlendFactor = 0.4, m.roughness = 0.5;
+    m.nothing3 = 6, m.nothing4 = 7, m.BrandArray = {"A", "B"}, m.bPermitPaint = 1, m.nPicFileTextureDir = 1;
+}
+void Fill(tagCabPartsMaterial& p) {
+    p.Name = "Carcass";
+    p.bePureColor = 1;
+    Fill(p.Material);
+    Fill(p.ColorInfo);
+    p.bChangeAsDoorColor = 1;
+    p.bHaveBaseMat = 1;
+    Fill(p.BaseMaterial);
+    p.BaseMaterial.Name = "Base";
+    p.bHaveDownMat = 1;
+    Fill(p.DownMaterial);
+    p.DownMaterial.Name = "Down";
+}
+void Fill(DoorEdgeInfo& e) {
+    e.nEdgeType = 2;
+    Fill(e.EdgeMaterial);
+}
+void Fill(DoorStyleSelect& s) {
+    s.DoorStyle = "a\\b\\c\\d\\e\\f\\red";
+    s.bIsPureColor = 1;
+    s.Color[0] = 1, s.Color[1] = 2, s.Color[2] = 3;
+    s.bHaveBaseMat = 1;
+    Fill(s.BaseMaterial);
+    s.bHaveDownMat = 1;
+    Fill(s.DownMaterial);
+    Fill(s.DoorEdge);
+    s.DoorInner.resize(2);
+    Fill(s.DoorInner[1].InnerMaterial);
+}
+void Fill(ArrayAsse& a) {
+    a.m_bArray = 1;
+    a.m_ptArrayDir.Set("0", "1", "0");
+    a.m_strArrayText1 = "64";
+    a.m_strArrayText2 = "3";
+}
+void Fill(KitUnitAsse& a) {
+    a.m_nAsseKind = 1, a.bXtoLeft = 0, a.x = "10", a.bYtoBack = 0, a.y = "20", a.bZtoBottom = 0, a.z = "30";
+    a.AsseType = 0, a.sKvm = "lib\\hinge";
+    a.bWidthAsUnit = 0, a.dLClear = "1", a.dRClear = "2", a.bHeightAsUnit = 1, a.dUClear = "3";
+    a.dDClear = "4", a.bDepthAsUnit = 1, a.dFClear = "5", a.dBClear = "6";
+    a.bCenLeftAndRight = 0, a.bCenFrontAndBack = 0, a.bCenUpAndDown = 0;
+    a.m_arrPairs = {{"k", "v"}, {"", "w"}};
+    Fill(a.m_ptOrigin);
+    a.m_ptXDir.Set("1", "1", "1");
+    a.m_ptYDir.Set("2", "2", "2");
+    Fill(a.m_Array);
+    a.m_arrDimZone.resize(2);
+    Fill(a.m_arrDimZone[0]);
+    a.m_bHasDoorStyle = 1, a.m_nDoorStyleOption = 3;
+    Fill(a.m_DoorStyle);
+    a.bDec = 1, a.m_strExtra = "extra", a.sBelongTo = "cab", a.sHwType = "hinge", a.bSubObject = 0;
+}
+
+template <class T, class = void>
+struct HasEquality : std::false_type {};
+template <class T>
+struct HasEquality<T, std::void_t<decltype(std::declval<const T&>() == std::declval<const T&>())>>
+    : std::true_type {};
+
+template <class Record>
+class RecordRoundTrip : public ::testing::Test {};
+
+using ArchivedRecords =
+    ::testing::Types<ParamSelectData, ParamData, ParamPoint, PtSegProp, ParamPtWithSegProp, CDimZone,
+                     CFrameDoor, CSlideDoorGroup, tagBoardEdge, ParamBoardEdgeMaterial, CParamTexture,
+                     tagRGBColorInfo, tagMaterialInfo, tagCabPartsMaterial, DoorEdgeInfo,
+                     DoorStyleSelect, ArrayAsse, KitUnitAsse>;
+TYPED_TEST_SUITE(RecordRoundTrip, ArchivedRecords);
+
+TYPED_TEST(RecordRoundTrip, StoreThenLoadGivesEveryStoredField) {
+    TypeParam filled;
+    Fill(filled);
+    const Bytes stored = StoreBytes(filled);
+    ASSERT_NE(stored, StoreBytes(*std::make_unique<TypeParam>())) << "the fill changes nothing stored";
+    TypeParam back;
+    EXPECT_EQ(LoadBytes(back, stored), 0u);
+    EXPECT_EQ(StoreBytes(back), stored);
+    if constexpr (HasEquality<TypeParam>::value) {
+        EXPECT_TRUE(back == filled);
+    }
+}
+
+}  // namespace

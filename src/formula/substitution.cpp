@@ -37,7 +37,8 @@ bool IsNumberWord(const std::string& word) {
 bool IsKnownWord(const ParamDataArray& params, const std::string& word) {
     for (const ParamData& p : params)
         if (EqualNoCase(p.m_strName, word)) return true;
-    for (const std::string& f : FormulaFunctionNames())
+    static const std::vector<std::string> functions = FormulaFunctionNames();
+    for (const std::string& f : functions)
         if (EqualNoCase(f, word)) return true;
     return EqualNoCase(word, kPiName);
 }

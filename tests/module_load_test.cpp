@@ -2,9 +2,20 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "frame/platform/serializable.h"
 
 namespace {
+
+// The serializable record classes the module holds, each registered by name.
+const std::vector<std::string> kRecordClasses = {
+    "ArrayAsse",  "CabinetParamBoard", "CDimZone",  "CFrameDoor",         "CParamTexture",
+    "CSlideDoorGroup", "KitUnitAsse",  "ParamData", "ParamPoint",         "ParamPtWithSegProp",
+    "ParamSelectData", "PtSegProp",
+};
 
 TEST(ModuleLoad, HostFindsTheEntryAndTheRecordClasses) {
     void* module = dlopen(SELFPARAM_LIBRARY, RTLD_NOW | RTLD_LOCAL);
@@ -13,6 +24,13 @@ TEST(ModuleLoad, HostFindsTheEntryAndTheRecordClasses) {
     auto entry = reinterpret_cast<Entry>(dlsym(module, "KvxInitV9"));
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry(), 1);
+    std::vector<std::string> registered;
+    for (const CRuntimeClass* c : CRuntimeClass::All()) registered.push_back(c->m_lpszClassName);
+    std::sort(registered.begin(), registered.end());
+    std::vector<std::string> expected = kRecordClasses;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(registered, expected);
+
     for (const CRuntimeClass* c : CRuntimeClass::All()) {
         EXPECT_EQ(c->m_wSchema, 1) << c->m_lpszClassName;
         std::unique_ptr<CObject> object = CreateObjectByName(c->m_lpszClassName);

@@ -15,6 +15,7 @@
 #include "materials/cab_parts_material.h"
 #include "support/bytes.h"
 #include "units/board_edge.h"
+#include "units/param_board.h"
 #include "units/param_texture.h"
 
 namespace {
@@ -143,6 +144,28 @@ void Fill(KitUnitAsse& a) {
     a.bDec = 1, a.m_strExtra = "extra", a.sBelongTo = "cab", a.sHwType = "hinge", a.bSubObject = 0;
 }
 
+void Fill(CabinetParamBoard& b) {
+    b.m_nCode = 3;
+    b.m_strText1 = "1", b.m_strText2 = "2", b.m_strText3 = "3", b.m_strText4 = "4";
+    b.m_strDim1 = "W", b.m_strDim2 = "D-20", b.m_strDim3 = "18";
+    b.m_nUcsType = 3, b.m_nPosBase = 2;
+    Fill(b.m_ptOrigin);
+    b.m_ptXDir.Set("W", "0", "0");
+    b.m_ptYDir.Set("0", "D", "0");
+    b.m_nOption1 = 4, b.m_nContourMode = 2, b.m_nContourParam = 5;
+    b.m_arrContour.resize(2);
+    Fill(b.m_arrContour[1]);
+    b.m_arrDimCheck.resize(2);
+    Fill(b.m_arrDimCheck[0]);
+    b.m_strText5 = "5", b.m_nOption2 = 6, b.m_nOption3 = 7;
+    Fill(b.m_Texture);
+    b.m_arrEdge.resize(3);
+    Fill(b.m_arrEdge[2]);
+    b.m_arrEdgeMaterial.resize(1);
+    Fill(b.m_arrEdgeMaterial[0]);
+    b.m_strText6 = "6", b.m_strText7 = "7";
+}
+
 template <class T, class = void>
 struct HasEquality : std::false_type {};
 template <class T>
@@ -155,6 +178,7 @@ class RecordRoundTrip : public ::testing::Test {};
 using ArchivedRecords =
     ::testing::Types<ParamSelectData, ParamData, ParamPoint, PtSegProp, ParamPtWithSegProp, CDimZone,
                      CFrameDoor, CSlideDoorGroup, tagBoardEdge, ParamBoardEdgeMaterial, CParamTexture,
+                     CabinetParamBoard,
                      tagRGBColorInfo, tagMaterialInfo, tagCabPartsMaterial, DoorEdgeInfo,
                      DoorStyleSelect, ArrayAsse, KitUnitAsse>;
 TYPED_TEST_SUITE(RecordRoundTrip, ArchivedRecords);

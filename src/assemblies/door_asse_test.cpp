@@ -6,14 +6,6 @@
 
 namespace {
 
-CDimZone Zone(const char* left, const char* op, const char* right) {
-    CDimZone z;
-    z.m_csLeft = left;
-    z.m_csOperator = op;
-    z.m_csRight = right;
-    return z;
-}
-
 TEST(KitDoorAsse, DefaultsAreDisplayLengths) {
     KitDoorAsse a;
     EXPECT_EQ(a.m_strLen1, "0");
@@ -46,13 +38,13 @@ TEST(KitDoorAsse, ComparisonRules) {
          },
          1},
         {"conditions in another order",
-         [](KitDoorAsse& a) { a.m_arrDimZone = {Zone("h", "<", "2"), Zone("W", ">", "1")}; }, 1},
-        {"a condition that differs", [](KitDoorAsse& a) { a.m_arrDimZone = {Zone("W", ">", "1"), Zone("H", "<", "3")}; }, 0},
-        {"one condition fewer", [](KitDoorAsse& a) { a.m_arrDimZone = {Zone("W", ">", "1")}; }, 0},
+         [](KitDoorAsse& a) { a.m_arrDimZone = {CDimZone("h", "<", "2"), CDimZone("W", ">", "1")}; }, 1},
+        {"a condition that differs", [](KitDoorAsse& a) { a.m_arrDimZone = {CDimZone("W", ">", "1"), CDimZone("H", "<", "3")}; }, 0},
+        {"one condition fewer", [](KitDoorAsse& a) { a.m_arrDimZone = {CDimZone("W", ">", "1")}; }, 0},
     };
     for (const Case& c : cases) {
         KitDoorAsse base;
-        base.m_arrDimZone = {Zone("W", ">", "1"), Zone("H", "<", "2")};
+        base.m_arrDimZone = {CDimZone("W", ">", "1"), CDimZone("H", "<", "2")};
         KitDoorAsse other = base;
         c.change(other);
         EXPECT_EQ(base == other, c.equal) << c.rule;
@@ -81,8 +73,8 @@ TEST(KitDoorAsse, SwitchedOnTextsCompareByTheirRule) {
 
 TEST(KitDoorAsse, ConditionsCompareAsASetFromOneSide) {
     KitDoorAsse a, b;
-    a.m_arrDimZone = {Zone("W", ">", "1"), Zone("W", ">", "1")};
-    b.m_arrDimZone = {Zone("W", ">", "1"), Zone("H", "<", "2")};
+    a.m_arrDimZone = {CDimZone("W", ">", "1"), CDimZone("W", ">", "1")};
+    b.m_arrDimZone = {CDimZone("W", ">", "1"), CDimZone("H", "<", "2")};
     EXPECT_EQ(a == b, 1);
     EXPECT_EQ(b == a, 0);
 }

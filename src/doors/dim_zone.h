@@ -9,6 +9,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "frame/platform/serializable.h"
 
@@ -18,6 +19,10 @@ public:
     std::string m_csLeft;
     std::string m_csOperator;
     std::string m_csRight = "0";
+
+    CDimZone() = default;
+    CDimZone(std::string left, std::string op, std::string right)
+        : m_csLeft(std::move(left)), m_csOperator(std::move(op)), m_csRight(std::move(right)) {}
 
     void Serialize(CArchive& ar) override;
     // The three texts without regard to case.

@@ -6,16 +6,8 @@
 
 namespace {
 
-CDimZone Zone(const std::string& left, const std::string& op, const std::string& right) {
-    CDimZone z;
-    z.m_csLeft = left;
-    z.m_csOperator = op;
-    z.m_csRight = right;
-    return z;
-}
-
 TEST(DimZoneArchive, StoresVersionTwoWithATextRightSide) {
-    CDimZone z = Zone("W", ">", "600");
+    CDimZone z = CDimZone("W", ">", "600");
     EXPECT_EQ(StoreBytes(z), HexBytes("02 00 00 00  01 57  01 3E  03 36 30 30"));
     CDimZone d;
     EXPECT_EQ(StoreBytes(d), HexBytes("02 00 00 00  00  00  01 30"));
@@ -44,7 +36,7 @@ TEST(DimZoneArchive, OldVersions) {
          "1", 0},
     };
     for (const Case& c : cases) {
-        CDimZone z = Zone("l", "o", "r");
+        CDimZone z = CDimZone("l", "o", "r");
         EXPECT_EQ(LoadBytes(z, c.bytes), c.left_over) << c.name;
         EXPECT_EQ(z.m_csLeft, c.left) << c.name;
         EXPECT_EQ(z.m_csOperator, c.op) << c.name;
@@ -58,18 +50,18 @@ TEST(DimZoneCompare, ThreeTextsWithoutRegardToCase) {
         int equal;
     };
     const Case cases[] = {
-        {Zone("W", ">", "600"), Zone("w", ">", "600"), 1},
-        {Zone("W", ">", "D1"), Zone("W", ">", "d1"), 1},
-        {Zone("W", ">", "600"), Zone("W", ">=", "600"), 0},
-        {Zone("W", ">", "600"), Zone("W", ">", "600.0"), 0},
-        {Zone("W", ">", "600"), Zone("H", ">", "600"), 0},
+        {CDimZone("W", ">", "600"), CDimZone("w", ">", "600"), 1},
+        {CDimZone("W", ">", "D1"), CDimZone("W", ">", "d1"), 1},
+        {CDimZone("W", ">", "600"), CDimZone("W", ">=", "600"), 0},
+        {CDimZone("W", ">", "600"), CDimZone("W", ">", "600.0"), 0},
+        {CDimZone("W", ">", "600"), CDimZone("H", ">", "600"), 0},
         {CDimZone(), CDimZone(), 1},
     };
     for (const Case& c : cases) EXPECT_EQ(c.a == c.b, c.equal) << c.a << " vs " << c.b;
 }
 
 TEST(DimZoneArchive, TruncatedArchivesRaiseTheArchiveError) {
-    CDimZone z = Zone("W", ">", "600");
+    CDimZone z = CDimZone("W", ">", "600");
     const Bytes full = StoreBytes(z);
     for (size_t cut = 0; cut < full.size(); ++cut) {
         CDimZone back;

@@ -13,14 +13,6 @@ namespace {
 using Edit = std::function<void(CabinetParamBoard&)>;
 using Names = std::vector<std::string>;
 
-CDimZone Zone(const std::string& left, const std::string& op, const std::string& right) {
-    CDimZone z;
-    z.m_csLeft = left;
-    z.m_csOperator = op;
-    z.m_csRight = right;
-    return z;
-}
-
 ArchiveBuilder& Point(ArchiveBuilder& b, const char* x, const char* y, const char* z) {
     return b.Int(1).Text(x).Text(y).Text(z);
 }
@@ -150,8 +142,8 @@ TEST(ParamBoardArchive, VersionOneEndsAfterTheContourAndVersionTwoHoldsTheCondit
                              .Int(2).Text("H").Text("!=").Text("0").Done();
     EXPECT_EQ(LoadBytes(two, bytes2), 0u);
     ASSERT_EQ(two.m_arrDimCheck.size(), 2u);
-    EXPECT_EQ(two.m_arrDimCheck[0], Zone("W", "<", "2.5")) << two.m_arrDimCheck[0];
-    EXPECT_EQ(two.m_arrDimCheck[1], Zone("H", "!=", "0"));
+    EXPECT_EQ(two.m_arrDimCheck[0], CDimZone("W", "<", "2.5")) << two.m_arrDimCheck[0];
+    EXPECT_EQ(two.m_arrDimCheck[1], CDimZone("H", "!=", "0"));
     EXPECT_EQ(two.m_nOption2, 0);
 }
 
@@ -272,20 +264,20 @@ TEST(ParamBoardCompare, PerFieldRules) {
          [](CabinetParamBoard& b) { b.m_arrContour.resize(2); b.m_arrContour[1].m_Point.m_strX = "W"; },
          [](CabinetParamBoard& b) { std::swap(b.m_arrContour[0], b.m_arrContour[1]); }, 0},
         {"conditions in another order",
-         [](CabinetParamBoard& b) { b.m_arrDimCheck = {Zone("W", ">", "300"), Zone("H", "<", "900")}; },
+         [](CabinetParamBoard& b) { b.m_arrDimCheck = {CDimZone("W", ">", "300"), CDimZone("H", "<", "900")}; },
          [](CabinetParamBoard& b) { std::swap(b.m_arrDimCheck[0], b.m_arrDimCheck[1]); }, 1},
-        {"conditions in another case", [](CabinetParamBoard& b) { b.m_arrDimCheck = {Zone("W", ">", "d1")}; },
-         [](CabinetParamBoard& b) { b.m_arrDimCheck = {Zone("w", ">", "D1")}; }, 1},
-        {"condition lengths differ", [](CabinetParamBoard& b) { b.m_arrDimCheck = {Zone("W", ">", "300")}; },
-         [](CabinetParamBoard& b) { b.m_arrDimCheck.push_back(Zone("W", ">", "300")); }, 0},
-        {"a condition differs", [](CabinetParamBoard& b) { b.m_arrDimCheck = {Zone("W", ">", "300")}; },
+        {"conditions in another case", [](CabinetParamBoard& b) { b.m_arrDimCheck = {CDimZone("W", ">", "d1")}; },
+         [](CabinetParamBoard& b) { b.m_arrDimCheck = {CDimZone("w", ">", "D1")}; }, 1},
+        {"condition lengths differ", [](CabinetParamBoard& b) { b.m_arrDimCheck = {CDimZone("W", ">", "300")}; },
+         [](CabinetParamBoard& b) { b.m_arrDimCheck.push_back(CDimZone("W", ">", "300")); }, 0},
+        {"a condition differs", [](CabinetParamBoard& b) { b.m_arrDimCheck = {CDimZone("W", ">", "300")}; },
          [](CabinetParamBoard& b) { b.m_arrDimCheck[0].m_csOperator = ">="; }, 0},
         {"conditions {A, A} against {A, B}: found from this side",
-         [](CabinetParamBoard& b) { b.m_arrDimCheck = {Zone("W", ">", "300"), Zone("W", ">", "300")}; },
-         [](CabinetParamBoard& b) { b.m_arrDimCheck[1] = Zone("H", "<", "900"); }, 1},
+         [](CabinetParamBoard& b) { b.m_arrDimCheck = {CDimZone("W", ">", "300"), CDimZone("W", ">", "300")}; },
+         [](CabinetParamBoard& b) { b.m_arrDimCheck[1] = CDimZone("H", "<", "900"); }, 1},
         {"conditions {A, B} against {A, A}: B not found",
-         [](CabinetParamBoard& b) { b.m_arrDimCheck = {Zone("W", ">", "300"), Zone("H", "<", "900")}; },
-         [](CabinetParamBoard& b) { b.m_arrDimCheck[1] = Zone("W", ">", "300"); }, 0},
+         [](CabinetParamBoard& b) { b.m_arrDimCheck = {CDimZone("W", ">", "300"), CDimZone("H", "<", "900")}; },
+         [](CabinetParamBoard& b) { b.m_arrDimCheck[1] = CDimZone("W", ">", "300"); }, 0},
         {"text5 in another case", [](CabinetParamBoard& b) { b.m_strText5 = "a"; },
          [](CabinetParamBoard& b) { b.m_strText5 = "A"; }, 1},
         {"text5", none, [](CabinetParamBoard& b) { b.m_strText5 = "x"; }, 0},
@@ -433,29 +425,29 @@ TEST(ParamBoardDimCheck, Conditions) {
     };
     const Case cases[] = {
         {"no conditions", {}, 600, 1, 0},
-        {"an empty operator sets nothing", {Zone("W", "", "9999")}, 600, 1, 0},
-        {"an unknown operator sets nothing", {Zone("W", "=>", "9999")}, 600, 1, 0},
-        {"operators match exactly", {Zone("W", " >", "9999")}, 600, 1, 0},
-        {"> fails on equal", {Zone("W", ">", "600")}, 600, 0, 0},
-        {"> passes above", {Zone("W", ">", "600")}, 601, 1, 0},
-        {"< fails on equal", {Zone("W", "<", "600")}, 600, 0, 0},
-        {"< passes below", {Zone("W", "<", "600")}, 599, 1, 0},
-        {">= passes on equal", {Zone("W", ">=", "600")}, 600, 1, 0},
-        {">= fails below", {Zone("W", ">=", "600")}, 599, 0, 0},
-        {"<= passes on equal", {Zone("W", "<=", "600")}, 600, 1, 0},
-        {"<= fails above", {Zone("W", "<=", "600")}, 601, 0, 0},
-        {"= passes on equal values", {Zone("0.1+0.2", "=", "0.3")}, 600, 1, 0},
-        {"= fails beyond", {Zone("W", "=", "600.001")}, 600, 0, 0},
-        {"!= fails on equal values", {Zone("0.1+0.2", "!=", "0.3")}, 600, 0, 0},
-        {"!= passes beyond", {Zone("W", "!=", "D")}, 600, 1, 0},
-        {"an unknown left name skips the condition", {Zone("X", ">", "Y")}, 600, 1, 1},
-        {"an unknown right name skips the condition", {Zone("W", "<", "Y")}, 600, 1, 1},
-        {"an empty right side skips without a message", {Zone("W", "<", "")}, 600, 1, 0},
-        {"an empty left side skips without a message", {Zone("", ">", "1")}, 600, 1, 0},
-        {"the first failing condition decides", {Zone("W", ">", "1"), Zone("W", "<", "1"), Zone("X", ">", "1")}, 600,
+        {"an empty operator sets nothing", {CDimZone("W", "", "9999")}, 600, 1, 0},
+        {"an unknown operator sets nothing", {CDimZone("W", "=>", "9999")}, 600, 1, 0},
+        {"operators match exactly", {CDimZone("W", " >", "9999")}, 600, 1, 0},
+        {"> fails on equal", {CDimZone("W", ">", "600")}, 600, 0, 0},
+        {"> passes above", {CDimZone("W", ">", "600")}, 601, 1, 0},
+        {"< fails on equal", {CDimZone("W", "<", "600")}, 600, 0, 0},
+        {"< passes below", {CDimZone("W", "<", "600")}, 599, 1, 0},
+        {">= passes on equal", {CDimZone("W", ">=", "600")}, 600, 1, 0},
+        {">= fails below", {CDimZone("W", ">=", "600")}, 599, 0, 0},
+        {"<= passes on equal", {CDimZone("W", "<=", "600")}, 600, 1, 0},
+        {"<= fails above", {CDimZone("W", "<=", "600")}, 601, 0, 0},
+        {"= passes on equal values", {CDimZone("0.1+0.2", "=", "0.3")}, 600, 1, 0},
+        {"= fails beyond", {CDimZone("W", "=", "600.001")}, 600, 0, 0},
+        {"!= fails on equal values", {CDimZone("0.1+0.2", "!=", "0.3")}, 600, 0, 0},
+        {"!= passes beyond", {CDimZone("W", "!=", "D")}, 600, 1, 0},
+        {"an unknown left name skips the condition", {CDimZone("X", ">", "Y")}, 600, 1, 1},
+        {"an unknown right name skips the condition", {CDimZone("W", "<", "Y")}, 600, 1, 1},
+        {"an empty right side skips without a message", {CDimZone("W", "<", "")}, 600, 1, 0},
+        {"an empty left side skips without a message", {CDimZone("", ">", "1")}, 600, 1, 0},
+        {"the first failing condition decides", {CDimZone("W", ">", "1"), CDimZone("W", "<", "1"), CDimZone("X", ">", "1")}, 600,
          0, 0},
-        {"a skipped condition does not save a failing one", {Zone("X", ">", "1"), Zone("D", ">", "W")}, 600, 0, 1},
-        {"all hold", {Zone("W", ">", "300"), Zone("H", "<=", "720"), Zone("D", "!=", "0")}, 600, 1, 0},
+        {"a skipped condition does not save a failing one", {CDimZone("X", ">", "1"), CDimZone("D", ">", "W")}, 600, 0, 1},
+        {"all hold", {CDimZone("W", ">", "300"), CDimZone("H", "<=", "720"), CDimZone("D", "!=", "0")}, 600, 1, 0},
     };
     for (const Case& c : cases) {
         MessageRecorder rec;

@@ -4,6 +4,7 @@
 
 #include "support/bytes.h"
 #include "support/message_recorder.h"
+#include "support/params.h"
 
 namespace {
 
@@ -161,17 +162,6 @@ TEST(ParamPointClass, IsCreatedByName) {
 }  // namespace
 
 namespace {
-
-ParamDataArray Params(std::initializer_list<std::pair<const char*, double>> values) {
-    ParamDataArray params;
-    for (const auto& [name, value] : values) {
-        ParamData p;
-        p.m_strName = name;
-        p.m_dValue = value;
-        params.push_back(p);
-    }
-    return params;
-}
 
 TEST(ParamPointToPoint3d, EvaluatesEachFormula) {
     MessageRecorder rec;

@@ -9,16 +9,10 @@
 #include "formula/evaluator.h"
 #include "frame/numbers.h"
 #include "frame/platform/text.h"
+#include "support/params.h"
 #include "support/message_recorder.h"
 
 namespace {
-
-ParamData Param(const std::string& name, double value) {
-    ParamData p;
-    p.m_strName = name;
-    p.m_dValue = value;
-    return p;
-}
 
 const ParamDataArray kWDH = {Param("W", 600), Param("D", 560), Param("H", 720)};
 

@@ -96,22 +96,6 @@ int tagCabPartsMaterial::ExchangeXdata(const XDataTarget& target, const char* ap
     return found;
 }
 
-void tagCabPartsMaterial::WriteXdata(KovEntity* entity, const char* app, const char* key) {
-    ExchangeXdata(XDataTarget(entity), app, key ? key : "", XDataFields::kWrite);
-}
-
-int tagCabPartsMaterial::ReadXdata(KovEntity* entity, const char* app, const char* key) {
-    return ExchangeXdata(XDataTarget(entity), app, key ? key : "", XDataFields::kRead);
-}
-
-void tagCabPartsMaterial::WriteXdata(const char* app, const char* key) {
-    ExchangeXdata(XDataTarget::Document(), app, key ? key : "", XDataFields::kWrite);
-}
-
-int tagCabPartsMaterial::ReadXdata(const char* app, const char* key) {
-    return ExchangeXdata(XDataTarget::Document(), app, key ? key : "", XDataFields::kRead);
-}
-
 std::ostream& operator<<(std::ostream& out, const tagCabPartsMaterial& m) {
     out << "tagCabPartsMaterial{name '" << m.Name << "', pure " << m.bePureColor << ", "
         << m.Material << ", " << m.ColorInfo << ", asdoor " << m.bChangeAsDoorColor << ", base "

@@ -19,12 +19,13 @@
 
 #include "frame/host/material_source_data.h"
 #include "frame/xdata_fields.h"
+#include "frame/xdata_forms.h"
 #include "materials/color_info.h"
 #include "materials/material_info.h"
 
 class CArchive;
 
-struct tagCabPartsMaterial {
+struct tagCabPartsMaterial : public XDataForms<tagCabPartsMaterial> {
     tagCabPartsMaterial();
 
     std::string Name;
@@ -57,11 +58,8 @@ struct tagCabPartsMaterial {
 
     void Serialize(CArchive& ar);
 
-    void WriteXdata(KovEntity* entity, const char* app, const char* key);
-    // 1 when Name was stored.
-    int ReadXdata(KovEntity* entity, const char* app, const char* key);
-    void WriteXdata(const char* app, const char* key);
-    int ReadXdata(const char* app, const char* key);
+    // WriteXdata and ReadXdata on an entity or the current document (XDataForms)
+    // all run through ExchangeXdata. Reading gives 1 when Name was stored.
     // The body of the four forms, for owners that store a part material as a member.
     int ExchangeXdata(const XDataTarget& target, const char* app, const std::string& key,
                       XDataFields::Direction direction);

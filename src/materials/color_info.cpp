@@ -41,22 +41,6 @@ int tagRGBColorInfo::ExchangeXdata(const XDataTarget& target, const char* app,
     return found;
 }
 
-void tagRGBColorInfo::WriteXdata(KovEntity* entity, const char* app, const char* key) {
-    ExchangeXdata(XDataTarget(entity), app, key ? key : "", XDataFields::kWrite);
-}
-
-int tagRGBColorInfo::ReadXdata(KovEntity* entity, const char* app, const char* key) {
-    return ExchangeXdata(XDataTarget(entity), app, key ? key : "", XDataFields::kRead);
-}
-
-void tagRGBColorInfo::WriteXdata(const char* app, const char* key) {
-    ExchangeXdata(XDataTarget::Document(), app, key ? key : "", XDataFields::kWrite);
-}
-
-int tagRGBColorInfo::ReadXdata(const char* app, const char* key) {
-    return ExchangeXdata(XDataTarget::Document(), app, key ? key : "", XDataFields::kRead);
-}
-
 std::ostream& operator<<(std::ostream& out, const tagRGBColorInfo& c) {
     return out << "tagRGBColorInfo{group '" << c.GroupName << "', code '" << c.Code << "', name '"
                << c.Name << "', remark '" << c.Remark << "', rgb " << c.rgb[0] << "," << c.rgb[1]

@@ -15,10 +15,11 @@
 #include <string>
 
 #include "frame/xdata_fields.h"
+#include "frame/xdata_forms.h"
 
 class CArchive;
 
-struct tagRGBColorInfo {
+struct tagRGBColorInfo : public XDataForms<tagRGBColorInfo> {
     std::string GroupName;
     std::string Code;
     std::string Name;
@@ -36,11 +37,9 @@ struct tagRGBColorInfo {
 
     void Serialize(CArchive& ar);
 
-    void WriteXdata(KovEntity* entity, const char* app, const char* key);
-    // 1 when GroupName was stored; the other fields are read all the same.
-    int ReadXdata(KovEntity* entity, const char* app, const char* key);
-    void WriteXdata(const char* app, const char* key);
-    int ReadXdata(const char* app, const char* key);
+    // WriteXdata and ReadXdata on an entity or the current document (XDataForms)
+    // all run through ExchangeXdata. Reading gives 1 when GroupName was stored; the
+    // other fields are read all the same.
     // The body of the four forms, for owners that store a colour as a member.
     int ExchangeXdata(const XDataTarget& target, const char* app, const std::string& key,
                       XDataFields::Direction direction);

@@ -109,22 +109,6 @@ void tagMaterialInfo::ReadOldXdata(XDataFields& f) {
     f.Field("nPicFileTextureDir", nPicFileTextureDir);
 }
 
-void tagMaterialInfo::WriteXdata(KovEntity* entity, const char* app, const char* key) {
-    ExchangeXdata(XDataTarget(entity), app, key ? key : "", XDataFields::kWrite);
-}
-
-int tagMaterialInfo::ReadXdata(KovEntity* entity, const char* app, const char* key) {
-    return ExchangeXdata(XDataTarget(entity), app, key ? key : "", XDataFields::kRead);
-}
-
-void tagMaterialInfo::WriteXdata(const char* app, const char* key) {
-    ExchangeXdata(XDataTarget::Document(), app, key ? key : "", XDataFields::kWrite);
-}
-
-int tagMaterialInfo::ReadXdata(const char* app, const char* key) {
-    return ExchangeXdata(XDataTarget::Document(), app, key ? key : "", XDataFields::kRead);
-}
-
 std::ostream& operator<<(std::ostream& out, const tagMaterialInfo& m) {
     out << "tagMaterialInfo{use '" << m.UseGroup << "', tex '" << m.TexGroup << "', pic '"
         << m.PicFileName << "', code '" << m.Code << "', name '" << m.Name << "', remark '"

@@ -24,10 +24,11 @@
 #include <vector>
 
 #include "frame/xdata_fields.h"
+#include "frame/xdata_forms.h"
 
 class CArchive;
 
-struct tagMaterialInfo {
+struct tagMaterialInfo : public XDataForms<tagMaterialInfo> {
     std::string UseGroup = "######";
     std::string TexGroup = "######";
     std::string PicFileName = "######";
@@ -62,11 +63,9 @@ struct tagMaterialInfo {
 
     void Serialize(CArchive& ar);
 
-    void WriteXdata(KovEntity* entity, const char* app, const char* key);
-    // The stored record's result; 1 for a record of the old layout.
-    int ReadXdata(KovEntity* entity, const char* app, const char* key);
-    void WriteXdata(const char* app, const char* key);
-    int ReadXdata(const char* app, const char* key);
+    // WriteXdata and ReadXdata on an entity or the current document (XDataForms)
+    // all run through ExchangeXdata. Reading gives the stored record's result, and 1
+    // for a record of the old layout.
     // The body of the four forms, for owners that store a material as a member.
     int ExchangeXdata(const XDataTarget& target, const char* app, const std::string& key,
                       XDataFields::Direction direction);

@@ -7,6 +7,7 @@
 
 #include "support/bytes.h"
 #include "support/message_recorder.h"
+#include "support/params.h"
 
 namespace {
 
@@ -322,17 +323,6 @@ TEST(ParamBoardClass, IsCreatedByName) {
 }  // namespace
 
 namespace {
-
-ParamDataArray Params(std::initializer_list<std::pair<const char*, double>> values) {
-    ParamDataArray params;
-    for (const auto& [name, value] : values) {
-        ParamData p;
-        p.m_strName = name;
-        p.m_dValue = value;
-        params.push_back(p);
-    }
-    return params;
-}
 
 const ParamDataArray kUnit = Params({{"W", 600}, {"D", 560}, {"H", 720}});
 

@@ -1,0 +1,45 @@
+#include "frame/platform/files.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "frame/platform/archive.h"
+
+namespace {
+
+TEST(DiskFile, AnArchiveStoredToAFileLoadsBack) {
+    char name[] = "/tmp/selfparam-file-XXXXXX";
+    int fd = mkstemp(name);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    {
+        CFile file(name, CFile::modeCreate);
+        CArchive ar(file, CArchive::store);
+        for (int i = 0; i < 3000; ++i) ar << static_cast<int32_t>(i) << std::string("text");  // beyond one buffer
+        ar.Flush();
+        file.Close();
+    }
+    CFile file(name, CFile::modeRead);
+    CArchive ar(file, CArchive::load);
+    EXPECT_EQ(ar.Remaining(), 3000u * 9);
+    for (int i = 0; i < 3000; ++i) {
+        int32_t v;
+        std::string s;
+        ar >> v >> s;
+        ASSERT_EQ(v, i);
+        ASSERT_EQ(s, "text");
+    }
+    int32_t past;
+    EXPECT_THROW(ar >> past, CArchiveException);
+    unlink(name);
+}
+
+TEST(DiskFile, OpeningWhatCannotBeOpenedRaisesTheArchiveError) {
+    EXPECT_THROW(CFile("/nonexistent-folder/x.lib", CFile::modeRead), CArchiveException);
+    EXPECT_THROW(CFile("/nonexistent-folder/x.lib", CFile::modeCreate), CArchiveException);
+}
+
+}  // namespace

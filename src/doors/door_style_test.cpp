@@ -7,6 +7,7 @@
 
 #include "frame/xdata.h"
 #include "support/bytes.h"
+#include "support/part_material_keys.h"
 
 namespace {
 
@@ -277,15 +278,6 @@ TEST(DoorStyleSelect, DescriptionText) {
         c.set(s);
         EXPECT_EQ(s.GetDoorStyleStrofThreeMaterials(), c.text) << c.name;
     }
-}
-
-// The keys one part material with a material surface (no base or down) writes.
-std::vector<std::string> PartKeys(const std::string& key) {
-    std::vector<std::string> keys;
-    for (const char* f : {"Name", "bePureColor", "Material.Ver", "Material.Archive",
-                          "bChangeAsDoorColor", "bHaveBaseMat", "bHaveDownMat"})
-        keys.push_back(key + "." + f);
-    return keys;
 }
 
 TEST(DoorStyleSelectAttributes, KeysOnAnEntity) {

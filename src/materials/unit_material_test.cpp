@@ -1,4 +1,5 @@
 #include "materials/unit_material.h"
+#include "support/part_material_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -7,15 +8,6 @@
 namespace {
 
 const char kApp[] = "SelfParam";
-
-// The keys one null part material (a material surface, no base or down) writes.
-std::vector<std::string> PartKeys(const std::string& key) {
-    std::vector<std::string> keys;
-    for (const char* f : {"Name", "bePureColor", "Material.Ver", "Material.Archive",
-                          "bChangeAsDoorColor", "bHaveBaseMat", "bHaveDownMat"})
-        keys.push_back(key + "." + f);
-    return keys;
-}
 
 std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
     std::vector<std::string> out;

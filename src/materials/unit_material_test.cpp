@@ -1,9 +1,10 @@
 #include "materials/unit_material.h"
-#include "support/part_material_keys.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+
+#include "support/part_material_keys.h"
 
 namespace {
 

@@ -104,11 +104,12 @@ int DoorStyleSelect::ExchangeXdata(const XDataTarget& target, const char* app,
     int count = 0;
     f.Field("doorinnersize", count);
     tagCabPartsMaterial probe;
-    const bool lastStored =
-        count > 0 && probe.ExchangeXdata(target, app, innerKey(count - 1), direction);
+    const bool trusted =
+        count > 0 &&
+        IsTrustedListCount(count, probe.ExchangeXdata(target, app, innerKey(count - 1), direction));
     for (int i = 0; i < count; ++i) {
         DoorInnerInfo entry;
-        if (!entry.InnerMaterial.ExchangeXdata(target, app, innerKey(i), direction) && !lastStored)
+        if (!entry.InnerMaterial.ExchangeXdata(target, app, innerKey(i), direction) && !trusted)
             break;  // a damaged count
         DoorInner.push_back(entry);
     }

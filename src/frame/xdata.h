@@ -3,8 +3,8 @@
 // a point list under key K is a count under K + "Size" (kind 4) and 24-byte points
 // under K0, K1, ... (kind 0 when the caller asks, else 4). A null entity, or no
 // current document, makes every function do nothing and read 0. A point list
-// whose count promises more points than are stored (its last point missing) reads
-// only up to the first missing point.
+// whose count is damaged (its last point missing, or beyond kMaxAttributeListCount)
+// reads only up to the first missing point.
 #pragma once
 
 #include <string>

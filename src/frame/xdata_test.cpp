@@ -120,9 +120,14 @@ TEST(PointListAttributes, EmptyMissingAndDamagedLists) {
     EXPECT_EQ(back[1].x, 0);
     EXPECT_EQ(back[2].x, 3);
 
-    // A count that promises two billion points is not believed.
+    // A count that promises two billion points is not believed, whether its last
+    // point is missing or stored.
     int32_t huge = 0x7FFFFFFF;
     holes.setXData(kApp, "GSize", 4, 4, &huge);
+    EXPECT_EQ(kit_ReadPointArrayFromXdata(&holes, kApp, "G", back), 1);
+    EXPECT_EQ(back.size(), 1u);
+    const XDataValue* p0 = e.xdata().find(kApp, "G0");
+    holes.setXData(kApp, ("G" + std::to_string(huge - 1)).c_str(), 4, 24, p0->bytes.data());
     EXPECT_EQ(kit_ReadPointArrayFromXdata(&holes, kApp, "G", back), 1);
     EXPECT_EQ(back.size(), 1u);
 }

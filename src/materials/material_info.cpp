@@ -98,10 +98,10 @@ void tagMaterialInfo::ReadOldXdata(XDataFields& f) {
     f.Field("BrandNum", count);
     auto brandKey = [](int i) { return "BrandArray[" + std::to_string(i) + "]"; };
     std::string last;
-    const bool lastStored = count > 0 && f.Field(brandKey(count - 1), last);
+    const bool trusted = count > 0 && IsTrustedListCount(count, f.Field(brandKey(count - 1), last));
     for (int i = 0; i < count; ++i) {
         std::string brand;
-        if (!f.Field(brandKey(i), brand) && !lastStored) break;  // a damaged count
+        if (!f.Field(brandKey(i), brand) && !trusted) break;  // a damaged count
         BrandArray.push_back(brand);
     }
 

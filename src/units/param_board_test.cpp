@@ -242,6 +242,8 @@ TEST(ParamBoardCompare, PerFieldRules) {
         {"ucs type", none, ucs3, 0},
         {"pos base", none, [](CabinetParamBoard& b) { b.m_nPosBase = -1; }, 0},
         {"origin, kind 0", none, [](CabinetParamBoard& b) { b.m_ptOrigin.m_strX = "W"; }, 1},
+        {"origin, kind 1", [](CabinetParamBoard& b) { b.m_nUcsType = 1; },
+         [](CabinetParamBoard& b) { b.m_ptOrigin.m_strX = "W"; }, 1},
         {"origin, kind 2", [](CabinetParamBoard& b) { b.m_nUcsType = 2; },
          [](CabinetParamBoard& b) { b.m_ptOrigin.m_strX = "W"; }, 1},
         {"origin, kind 3", ucs3, [](CabinetParamBoard& b) { b.m_ptOrigin.m_strX = "W"; }, 0},

@@ -23,7 +23,8 @@ TEST(KitDoorAsse, ComparisonRules) {
         int equal;
     };
     const Case cases[] = {
-        {"lengths ignore case", [](KitDoorAsse& a) { a.m_strLen1 = "A"; }, 0},
+        {"lengths ignore case", [](KitDoorAsse& a) { a.m_strLen2 = "X"; a.m_strAltText2 = "ALT"; }, 1},
+        {"a length that differs", [](KitDoorAsse& a) { a.m_strLen1 = "A"; }, 0},
         {"the kind takes no part", [](KitDoorAsse& a) { a.m_nDoorKind = 9; }, 1},
         {"alt text 2 counts while the flag is off", [](KitDoorAsse& a) { a.m_strAltText2 = "x"; }, 0},
         {"alt text 1 does not while the flag is off", [](KitDoorAsse& a) { a.m_strAltText1 = "x"; }, 1},
@@ -45,6 +46,8 @@ TEST(KitDoorAsse, ComparisonRules) {
     for (const Case& c : cases) {
         KitDoorAsse base;
         base.m_arrDimZone = {CDimZone("W", ">", "1"), CDimZone("H", "<", "2")};
+        base.m_strLen2 = "x";
+        base.m_strAltText2 = "alt";
         KitDoorAsse other = base;
         c.change(other);
         EXPECT_EQ(base == other, c.equal) << c.rule;

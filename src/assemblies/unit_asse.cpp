@@ -22,7 +22,7 @@ void ExchangeLength(CArchive& ar, int version, std::string& text) {
 
 // A decoration is a model whose file name (behind the last "\") begins with "dec".
 int IsDecorationModel(const std::string& kvm) {
-    const size_t slash = kvm.rfind('\\');
+    const size_t slash = ReverseFindChar(kvm, '\\');
     if (slash == std::string::npos || slash == 0) return 0;
     const std::string file = kvm.substr(slash + 1, 3);
     return EqualNoCase(file, "dec") ? 1 : 0;

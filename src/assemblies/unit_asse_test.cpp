@@ -97,6 +97,30 @@ TEST(KitUnitAsseArchive, OldVersions) {
         EXPECT_EQ(a.sHwType, "hinge");
         EXPECT_EQ(a.bSubObject, 0);
     }
+    {  // version 6 with kind 1 adds the repetition; version 9 reads bDec but no owner texts.
+        ArchiveBuilder b;
+        b.Int(9).Int(1).Int(1).Text("0").Int(1).Text("0").Int(1).Text("0");
+        SizesAndCentring(b, 0, "lib\\decor");
+        b.Int(0);
+        for (int i = 0; i < 3; ++i) b.Int(1).Text("0").Text("0").Text("0");
+        b.Int(1).Int(1).Int(1).Text("0").Text("1").Text("0").Text("16").Text("4");
+        b.Int(0).Int(0).Int(0).Text("extra");
+        KitUnitAsse a;
+        a.sBelongTo = "kept";
+        EXPECT_EQ(LoadBytes(a, b.Done()), 0u);
+        EXPECT_EQ(a.m_Array.m_bArray, 1);
+        EXPECT_EQ(a.m_Array.m_ptArrayDir.m_strY, "1");
+        EXPECT_EQ(a.m_Array.m_strArrayText2, "4");
+        EXPECT_EQ(a.bDec, 0);  // stored, not derived from the decoration name
+        EXPECT_EQ(a.m_strExtra, "extra");
+        EXPECT_EQ(a.sBelongTo, "kept");
+    }
+    {  // version 0 reads nothing more.
+        KitUnitAsse a;
+        a.x = "kept";
+        EXPECT_EQ(LoadBytes(a, HexBytes("00000000")), 0u);
+        EXPECT_EQ(a.x, "kept");
+    }
 }
 
 TEST(KitUnitAsseArchive, BeforeVersionNineDecorationFollowsTheModelFileName) {

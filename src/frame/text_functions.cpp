@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "frame/platform/text.h"
+
 namespace {
 const char kWhiteSpace[] = " \t\r\n\v\f";
 }
@@ -46,7 +48,7 @@ void kit_StringDivide(const char* text, char delimiter, std::vector<std::string>
     if (!text) return;
     const std::string s(text);
     size_t start = 0;
-    for (size_t p = s.find(delimiter); p != std::string::npos; p = s.find(delimiter, start)) {
+    for (size_t p = FindChar(s, delimiter); p != std::string::npos; p = FindChar(s, delimiter, start)) {
         std::string piece = s.substr(start, p - start);
         kit_StrTrimSpace(piece);
         list.push_back(piece);

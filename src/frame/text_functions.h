@@ -14,5 +14,6 @@ int kit_IsVoidStr(const char* text);
 void kit_StringSepreate(const char* text, const char* delimiters, std::vector<std::string>& list);
 
 // Cuts at every delimiter; pieces are trimmed and empty ones kept, except that an
-// empty piece behind the last delimiter is dropped.
+// empty piece behind the last delimiter is dropped. The trail byte of a double-byte
+// character is never taken for the delimiter.
 void kit_StringDivide(const char* text, char delimiter, std::vector<std::string>& list);

@@ -49,4 +49,11 @@ TEST(TextFunctions, StringDivideKeepsEmptyPiecesButTheLast) {
     }
 }
 
+TEST(TextFunctions, StringDivideNeverCutsADoubleByteCharacter) {
+    // 0x81 0x5C is one GBK character whose trail byte is the backslash.
+    List out;
+    kit_StringDivide("a\\\x81\\x\\b", '\\', out);
+    EXPECT_EQ(out, (List{"a", "\x81\\x", "b"}));
+}
+
 }  // namespace

@@ -15,7 +15,7 @@
 // element is stored and the count stays within kMaxAttributeListCount. Otherwise
 // the count is damaged (it may promise billions of elements), and the list is read
 // only up to its first missing element.
-constexpr int kMaxAttributeListCount = 1 << 20;
+constexpr int kMaxAttributeListCount = 1 << 16;
 inline bool IsTrustedListCount(int count, bool lastElementStored) {
     return count <= kMaxAttributeListCount && lastElementStored;
 }

@@ -61,6 +61,24 @@ bool EqualNoCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && CompareNoCase(a, b) == 0;
 }
 
+size_t FindChar(const std::string& text, char c, size_t from) {
+    const bool dbcs = IsDoubleByteCodePage(GetActiveCodePage());
+    size_t i = 0;
+    while (i < text.size()) {
+        if (i >= from && text[i] == c) return i;
+        NextUnit(text, i, dbcs);
+    }
+    return std::string::npos;
+}
+
+size_t ReverseFindChar(const std::string& text, char c) {
+    const bool dbcs = IsDoubleByteCodePage(GetActiveCodePage());
+    size_t found = std::string::npos;
+    for (size_t i = 0; i < text.size(); NextUnit(text, i, dbcs))
+        if (text[i] == c) found = i;
+    return found;
+}
+
 std::string MakeUpperAscii(std::string text) {
     for (char& c : text)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - ('a' - 'A'));

@@ -15,6 +15,12 @@ int GetActiveCodePage();
 int CompareNoCase(const std::string& a, const std::string& b);
 bool EqualNoCase(const std::string& a, const std::string& b);
 
+// The position of the first (or last) character c at or after (or before) from,
+// or npos. In a double-byte code page the trail byte of a character is never taken
+// for c (a GBK trail byte may be 0x5C, the backslash).
+size_t FindChar(const std::string& text, char c, size_t from = 0);
+size_t ReverseFindChar(const std::string& text, char c);
+
 // ASCII letters to upper case; every other byte stays.
 std::string MakeUpperAscii(std::string text);
 

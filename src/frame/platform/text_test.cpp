@@ -24,6 +24,19 @@ TEST(CompareNoCase, FoldsAsciiAndKeepsDoubleByteCharacters) {
     SetActiveCodePage(936);
 }
 
+TEST(FindChar, SkipsTrailBytesOfDoubleByteCharacters) {
+    SetActiveCodePage(936);
+    const std::string text = "a\\\x81\\b\\";  // a, \, a character whose trail byte is \, b, \.
+    EXPECT_EQ(FindChar(text, '\\'), 1u);
+    EXPECT_EQ(FindChar(text, '\\', 2), 5u);
+    EXPECT_EQ(ReverseFindChar(text, '\\'), 5u);
+    EXPECT_EQ(ReverseFindChar("\x81\\", '\\'), std::string::npos);
+    EXPECT_EQ(FindChar("abc", 'x'), std::string::npos);
+    SetActiveCodePage(1250);
+    EXPECT_EQ(FindChar(text, '\\', 2), 3u);  // single-byte: every byte stands alone
+    SetActiveCodePage(936);
+}
+
 TEST(Decimal, ReadsDecimalOnlyAndIgnoresTheLocale) {
     std::setlocale(LC_ALL, "de_DE.UTF-8");  // a comma locale where installed
     struct Case { const char* text; double value; size_t used; };

@@ -170,12 +170,12 @@ int kit_ChangeParamToRealValue(const ParamDataArray& params, std::string formula
     // Longest name first; names of one length keep the array's order, "PI" last.
     std::vector<std::pair<std::string, double>> order;
     order.reserve(params.size() + 1);
-    for (const ParamData& p : params) order.emplace_back(MakeUpperAscii(p.m_strName), p.m_dValue);
+    for (const ParamData& p : params) order.emplace_back(MakeUpperMultibyte(p.m_strName), p.m_dValue);
     order.emplace_back(kPiName, kPiValue);
     std::stable_sort(order.begin(), order.end(),
                      [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
 
-    std::string text = MakeUpperAscii(formula);
+    std::string text = MakeUpperMultibyte(formula);
     for (const auto& [name, value] : order) {
         // An unnamed parameter stands for no word (else its value would be put
         // between any two operators).

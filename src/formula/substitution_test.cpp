@@ -124,6 +124,8 @@ TEST(ChangeParamToRealValue, GivesTheUpperCaseTextWithValues) {
         {{Param("5+", -5)}, "5++", "--5"},
         {{Param("5", -5)}, "5", "-5"},
         {{Param("5", 3)}, "5*5", "3*3"},
+        // Two GBK names that differ only in the case of a trail byte stay apart.
+        {{Param("\xB0" "a", 1), Param("\xB0" "A", 2)}, "\xB0" "A-\xB0" "a", "2-1"},
     };
     for (const Row& r : rows) {
         std::string out = "untouched";

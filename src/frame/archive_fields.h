@@ -30,6 +30,10 @@ template <>
 struct MinBytes<std::string> {
     static constexpr size_t value = 1;
 };
+template <class T>
+struct MinBytes<std::vector<T>> {
+    static constexpr size_t value = 4;  // its count
+};
 template <class A, class B>
 struct MinBytes<std::pair<A, B>> {
     static constexpr size_t value = MinBytes<A>::value + MinBytes<B>::value;
@@ -52,8 +56,11 @@ void ExchangeField(CArchive& ar, std::vector<T>& list) {
     }
     const size_t count = ar.ReadCount(archive_fields::MinBytes<T>::value);
     list.clear();
-    list.resize(count);
-    for (T& element : list) ExchangeField(ar, element);
+    // One element at a time, so memory follows the bytes actually read.
+    for (size_t i = 0; i < count; ++i) {
+        list.emplace_back();
+        ExchangeField(ar, list.back());
+    }
 }
 
 // A pair (of texts, say): the first, then the second.

@@ -30,6 +30,25 @@ TEST(ArchiveFields, ListsOfTextPairsAndTheirCountCheck) {
     EXPECT_THROW(load(HexBytes("FE FF FF FF")), CArchiveException);
 }
 
+TEST(ArchiveFields, EmptyAndNestedLists) {
+    std::vector<std::vector<int>> nested;
+    CMemFile file;
+    {
+        CArchive ar(file, CArchive::store);
+        Exchange(ar, nested);
+        nested = {{}, {}, {7}};
+        Exchange(ar, nested);
+    }
+    EXPECT_EQ(file.Bytes(), HexBytes("00000000  03000000 00000000 00000000 01000000 07000000"));
+    file.SeekToBegin();
+    CArchive ar(file, CArchive::load);
+    std::vector<std::vector<int>> back = {{1}};
+    Exchange(ar, back);
+    EXPECT_TRUE(back.empty());
+    Exchange(ar, back);
+    EXPECT_EQ(back, nested);
+}
+
 TEST(ArchiveFields, VersionAndBlock) {
     CMemFile file;
     int block[3] = {150, 150, 150};

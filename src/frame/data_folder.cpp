@@ -29,10 +29,11 @@ bool Exists(const std::string& path) {
     return stat(path.c_str(), &st) == 0;
 }
 
-// Cuts path at its last "/", which must stand above position 0.
+// Cuts path at its last "/". The "/" at position 0 is the root's separator, the
+// counterpart of the "\" behind a drive letter, so it counts.
 bool CutAtLastSlash(std::string& path, bool keepSlash) {
     size_t p = path.rfind('/');
-    if (p == std::string::npos || p == 0) return false;
+    if (p == std::string::npos) return false;
     path.resize(keepSlash ? p + 1 : p);
     return true;
 }
@@ -67,7 +68,7 @@ int GetKitDataPath(std::string& path) {
 }
 
 int FindKitDataFile(const char* name, std::string& fullPath) {
-    if (!name || !*name) return 0;
+    if (!name) return 0;
     std::string candidate;
     if (name[0] == '/') {
         candidate = name;

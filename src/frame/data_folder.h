@@ -1,5 +1,5 @@
 // The module's data folder "kitdat": it lies in the grandparent of the folder of
-// the host's executable (/A/B/bin/host gives /A/kitdat). The executable's path is
+// the host's executable (/A/B/bin/host gives /A/kitdat, /usr/bin/host /kitdat). The executable's path is
 // /proc/self/exe unless a host or a test sets it; the folder itself can be set too.
 #pragma once
 

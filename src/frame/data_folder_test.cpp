@@ -25,9 +25,9 @@ TEST_F(DataFolderTest, KitdatLiesInTheGrandparentOfTheExecutablesFolder) {
     const Case cases[] = {
         {"/A/B/bin/host", 1, "/A/kitdat"},
         {"/opt/cad/bin/host", 1, "/opt/kitdat"},
-        {"/host", 0, "unchanged"},
-        {"/bin/host", 0, "/bin"},      // the parent step fails: the executable's folder stays
-        {"/usr/bin/host", 0, "/usr"},  // the grandparent step fails: the parent stays
+        {"/usr/bin/host", 1, "/kitdat"},
+        {"/host", 0, ""},       // the executable's folder is the root; it has no parent
+        {"/bin/host", 0, ""},   // the parent is the root, which has no parent
         {"host", 0, "unchanged"},
     };
     for (const Case& c : cases) {

@@ -65,6 +65,8 @@ TEST(UnitFunctions, ForwardToTheHostUnitFormat) {
     EXPECT_EQ(FTOA(254, -1, 0), "10");
     EXPECT_DOUBLE_EQ(ATOF("2\""), 50.8);
     EXPECT_DOUBLE_EQ(ATOF("1'6\""), 457.2);
+    EXPECT_DOUBLE_EQ(ATOF("-1'6\""), -457.2);
+    EXPECT_DOUBLE_EQ(ATOF("-0'6\""), -152.4);
     EXPECT_DOUBLE_EQ(ATOF2("1"), 645.16);
     EXPECT_EQ(ATOF("abc"), 0);
     YxUnit::setUnitFormat(kYxMillimetres);

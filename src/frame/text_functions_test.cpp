@@ -49,6 +49,12 @@ TEST(TextFunctions, StringDivideKeepsEmptyPiecesButTheLast) {
     }
 }
 
+TEST(TextFunctions, StringDivideOfAMegabyteOfDelimiters) {
+    List out;
+    kit_StringDivide(std::string(1 << 20, ',').c_str(), ',', out);
+    EXPECT_EQ(out.size(), size_t{1} << 20);
+}
+
 TEST(TextFunctions, StringDivideNeverCutsADoubleByteCharacter) {
     // 0x81 0x5C is one GBK character whose trail byte is the backslash.
     List out;

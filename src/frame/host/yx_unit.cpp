@@ -34,7 +34,8 @@ double Parse(const std::string& text, int power) {
     if (power == 1 && used < text.size() && text[used] == '\'') {
         // Feet, then optionally inches.
         double inches = ReadDecimal(text.substr(used + 1));
-        return v * 12 * kInch + inches * kInch;
+        const double feet = v * 12 * kInch;
+        return feet < 0 || text.find('-') < used ? feet - inches * kInch : feet + inches * kInch;
     }
     return v * std::pow(kInch, power);
 }

@@ -128,14 +128,14 @@ CArchive& CArchive::operator<<(const std::string& text) {
     return *this;
 }
 
-// The length that follows a first prefix byte; 0xFFFE (16-bit characters) is
-// handled by the caller.
-size_t CArchive::ReadLength(uint8_t first) {
+// The length that follows a first prefix byte. Outside a 16-bit text, 0xFFFE
+// announces one (SIZE_MAX, handled by the caller); inside it, it is a length.
+size_t CArchive::ReadLength(uint8_t first, bool wide) {
     if (first < 0xFF) return first;
     uint8_t w[2];
     Read(w, 2);
     uint16_t w16 = static_cast<uint16_t>(w[0] | (w[1] << 8));
-    if (w16 < 0xFFFE) return w16;
+    if (w16 < 0xFFFE || (wide && w16 == 0xFFFE)) return w16;
     if (w16 == 0xFFFE) return SIZE_MAX;
     uint8_t d[4];
     Read(d, 4);
@@ -145,7 +145,7 @@ size_t CArchive::ReadLength(uint8_t first) {
 CArchive& CArchive::operator>>(std::string& text) {
     uint8_t first;
     Read(&first, 1);
-    size_t n = ReadLength(first);
+    size_t n = ReadLength(first, false);
     if (n != SIZE_MAX) {
         if (n > Remaining()) BadCount(n);
         std::string s(n, '\0');
@@ -155,8 +155,8 @@ CArchive& CArchive::operator>>(std::string& text) {
     }
     // 16-bit characters: the length again, in 16-bit units.
     Read(&first, 1);
-    size_t units = ReadLength(first);
-    if (units == SIZE_MAX || units > Remaining() / 2) BadCount(units == SIZE_MAX ? 0xFFFE : units);
+    size_t units = ReadLength(first, true);
+    if (units > Remaining() / 2) BadCount(units);
     std::u16string wide(units, u'\0');
     std::vector<uint8_t> raw(units * 2);
     Read(raw.data(), raw.size());

@@ -52,7 +52,7 @@ public:
     void Flush();
 
 private:
-    size_t ReadLength(uint8_t first);
+    size_t ReadLength(uint8_t first, bool wide);
     void Fill();
 
     ByteStream& m_stream;

@@ -49,6 +49,17 @@ TEST(ArchivePieces, SixteenBitTextIsConvertedToTheCodePage) {
     EXPECT_EQ(text, "A\xD6\xD0" "b");
 }
 
+TEST(ArchivePieces, SixteenBitTextOf65534Units) {
+    // Inside a 16-bit text, FF FEFF is a length of 65534 units.
+    Bytes bytes = HexBytes("FF FE FF FF FE FF");
+    for (int i = 0; i < 65534; ++i) bytes.insert(bytes.end(), {0x41, 0x00});
+    CMemFile file(bytes);
+    CArchive ar(file, CArchive::load);
+    std::string text;
+    ar >> text;
+    EXPECT_EQ(text, std::string(65534, 'A'));
+}
+
 TEST(ArchivePieces, ReadingSpansTheBuffer) {
     CMemFile file;
     {

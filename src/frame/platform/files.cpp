@@ -33,12 +33,14 @@ CFile::~CFile() {
 }
 
 size_t CFile::Read(void* buffer, size_t n) {
+    if (!m_file) throw CArchiveException(CArchiveException::fileError, "closed file " + m_path);
     size_t got = std::fread(buffer, 1, n, m_file);
     m_position += got;
     return got;
 }
 
 void CFile::Write(const void* data, size_t n) {
+    if (!m_file) throw CArchiveException(CArchiveException::fileError, "closed file " + m_path);
     if (std::fwrite(data, 1, n, m_file) != n)
         throw CArchiveException(CArchiveException::fileError, "cannot write " + m_path);
     m_position += n;

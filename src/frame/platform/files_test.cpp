@@ -37,6 +37,21 @@ TEST(DiskFile, AnArchiveStoredToAFileLoadsBack) {
     unlink(name);
 }
 
+TEST(DiskFile, AClosedFileRaisesTheArchiveError) {
+    char name[] = "/tmp/selfparam-file-XXXXXX";
+    int fd = mkstemp(name);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    CFile file(name, CFile::modeCreate);
+    CArchive ar(file, CArchive::store);
+    ar << static_cast<int32_t>(1);
+    file.Close();
+    EXPECT_THROW(ar.Flush(), CArchiveException);
+    char byte;
+    EXPECT_THROW(file.Read(&byte, 1), CArchiveException);
+    unlink(name);
+}
+
 TEST(DiskFile, OpeningWhatCannotBeOpenedRaisesTheArchiveError) {
     EXPECT_THROW(CFile("/nonexistent-folder/x.lib", CFile::modeRead), CArchiveException);
     EXPECT_THROW(CFile("/nonexistent-folder/x.lib", CFile::modeCreate), CArchiveException);

@@ -63,11 +63,8 @@ bool EqualNoCase(const std::string& a, const std::string& b) {
 
 size_t FindChar(const std::string& text, char c, size_t from) {
     const bool dbcs = IsDoubleByteCodePage(GetActiveCodePage());
-    size_t i = 0;
-    while (i < text.size()) {
-        if (i >= from && text[i] == c) return i;
-        NextUnit(text, i, dbcs);
-    }
+    for (size_t i = from; i < text.size(); NextUnit(text, i, dbcs))
+        if (text[i] == c) return i;
     return std::string::npos;
 }
 
@@ -82,6 +79,16 @@ size_t ReverseFindChar(const std::string& text, char c) {
 std::string MakeUpperAscii(std::string text) {
     for (char& c : text)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - ('a' - 'A'));
+    return text;
+}
+
+std::string MakeUpperMultibyte(std::string text) {
+    const bool dbcs = IsDoubleByteCodePage(GetActiveCodePage());
+    for (size_t i = 0; i < text.size();) {
+        const size_t at = i;
+        if (!NextUnit(text, i, dbcs).twoBytes && text[at] >= 'a' && text[at] <= 'z')
+            text[at] = static_cast<char>(text[at] - ('a' - 'A'));
+    }
     return text;
 }
 

@@ -15,14 +15,17 @@ int GetActiveCodePage();
 int CompareNoCase(const std::string& a, const std::string& b);
 bool EqualNoCase(const std::string& a, const std::string& b);
 
-// The position of the first (or last) character c at or after (or before) from,
-// or npos. In a double-byte code page the trail byte of a character is never taken
+// The position of the first character c at or after from (which must begin a
+// character), or of the last one, or npos. In a double-byte code page the trail byte of a character is never taken
 // for c (a GBK trail byte may be 0x5C, the backslash).
 size_t FindChar(const std::string& text, char c, size_t from = 0);
 size_t ReverseFindChar(const std::string& text, char c);
 
 // ASCII letters to upper case; every other byte stays.
 std::string MakeUpperAscii(std::string text);
+// The same, but a double-byte character of the active code page stays as it is
+// (its trail byte may look like a lower-case letter).
+std::string MakeUpperMultibyte(std::string text);
 
 // Converts UTF-16LE code units to the active code page; characters the code page
 // cannot hold become '?'.

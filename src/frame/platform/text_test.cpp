@@ -29,12 +29,20 @@ TEST(FindChar, SkipsTrailBytesOfDoubleByteCharacters) {
     const std::string text = "a\\\x81\\b\\";  // a, \, a character whose trail byte is \, b, \.
     EXPECT_EQ(FindChar(text, '\\'), 1u);
     EXPECT_EQ(FindChar(text, '\\', 2), 5u);
+    EXPECT_EQ(FindChar(text, '\\', 5), 5u);
     EXPECT_EQ(ReverseFindChar(text, '\\'), 5u);
     EXPECT_EQ(ReverseFindChar("\x81\\", '\\'), std::string::npos);
     EXPECT_EQ(FindChar("abc", 'x'), std::string::npos);
     SetActiveCodePage(1250);
     EXPECT_EQ(FindChar(text, '\\', 2), 3u);  // single-byte: every byte stands alone
     SetActiveCodePage(936);
+}
+
+TEST(MakeUpper, DoubleByteCharactersStay) {
+    SetActiveCodePage(936);
+    EXPECT_EQ(MakeUpperAscii("w\xB0" "a1"), "W\xB0" "A1");
+    EXPECT_EQ(MakeUpperMultibyte("w\xB0" "a1"), "W\xB0" "a1");
+    EXPECT_EQ(MakeUpperMultibyte("abc\xB0"), "ABC\xB0");  // a lone lead byte at the end
 }
 
 TEST(Decimal, ReadsDecimalOnlyAndIgnoresTheLocale) {

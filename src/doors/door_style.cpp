@@ -116,22 +116,6 @@ int DoorStyleSelect::ExchangeXdata(const XDataTarget& target, const char* app,
     return 1;
 }
 
-void DoorStyleSelect::WriteXdata(const char* app, const char* prefix) {
-    ExchangeXdata(XDataTarget::Document(), app, prefix ? prefix : "", XDataFields::kWrite);
-}
-
-int DoorStyleSelect::ReadXdata(const char* app, const char* prefix) {
-    return ExchangeXdata(XDataTarget::Document(), app, prefix ? prefix : "", XDataFields::kRead);
-}
-
-void DoorStyleSelect::WriteXdata(KovEntity* entity, const char* app, const char* prefix) {
-    ExchangeXdata(XDataTarget(entity), app, prefix ? prefix : "", XDataFields::kWrite);
-}
-
-int DoorStyleSelect::ReadXdata(KovEntity* entity, const char* app, const char* prefix) {
-    return ExchangeXdata(XDataTarget(entity), app, prefix ? prefix : "", XDataFields::kRead);
-}
-
 std::ostream& operator<<(std::ostream& out, const DoorEdgeInfo& e) {
     out << "DoorEdgeInfo{type " << e.nEdgeType;
     if (e.nEdgeType != -1) out << " " << e.EdgeMaterial;

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "frame/xdata_fields.h"
+#include "frame/xdata_forms.h"
 #include "materials/cab_parts_material.h"
 #include "materials/material_info.h"
 
@@ -51,7 +52,7 @@ public:
     void Serialize(CArchive& ar);
 };
 
-class DoorStyleSelect {
+class DoorStyleSelect : public XDataForms<DoorStyleSelect> {
 public:
     DoorStyleSelect();
 
@@ -83,15 +84,13 @@ public:
 
     void Serialize(CArchive& ar);
 
-    // Document forms: reading gives 0 and changes nothing when no "DoorStyle" is
-    // stored; otherwise 1.
-    void WriteXdata(const char* app, const char* prefix);
-    int ReadXdata(const char* app, const char* prefix);
-    // Entity forms: reading takes whatever is stored and gives 1.
-    void WriteXdata(KovEntity* entity, const char* app, const char* prefix);
-    int ReadXdata(KovEntity* entity, const char* app, const char* prefix);
+    // WriteXdata and ReadXdata (app, prefix) on the current document or on an entity
+    // (XDataForms). On the document, reading gives 0 and changes nothing when no
+    // "DoorStyle" is stored, otherwise 1; on an entity it takes whatever is stored
+    // and gives 1.
 
 private:
+    friend class XDataForms<DoorStyleSelect>;
     int ExchangeXdata(const XDataTarget& target, const char* app, const std::string& prefix,
                       XDataFields::Direction direction);
 };

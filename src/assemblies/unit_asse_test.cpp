@@ -163,10 +163,7 @@ TEST(KitUnitAsseArchive, TruncatedArchivesRaiseTheArchiveError) {
     a.m_bHasDoorStyle = 1;
     a.m_arrDimZone.resize(2);
     const Bytes full = StoreBytes(a);
-    for (size_t cut = 0; cut < full.size(); ++cut) {
-        KitUnitAsse b;
-        EXPECT_THROW(LoadBytes(b, Bytes(full.begin(), full.begin() + cut)), CArchiveException) << cut;
-    }
+    ExpectEveryCutRaises<KitUnitAsse>(full);
 }
 
 TEST(KitUnitAsseAttributes, KeysAndRoundTrip) {

@@ -63,15 +63,9 @@ TEST(DimZoneCompare, ThreeTextsWithoutRegardToCase) {
 TEST(DimZoneArchive, TruncatedArchivesRaiseTheArchiveError) {
     CDimZone z = CDimZone("W", ">", "600");
     const Bytes full = StoreBytes(z);
-    for (size_t cut = 0; cut < full.size(); ++cut) {
-        CDimZone back;
-        EXPECT_THROW(LoadBytes(back, Bytes(full.begin(), full.begin() + cut)), CArchiveException) << cut;
-    }
+    ExpectEveryCutRaises<CDimZone>(full);
     const Bytes old = ArchiveBuilder().Int(1).Text("W").Text(">").Double(2.5).Done();
-    for (size_t cut = 0; cut < old.size(); ++cut) {
-        CDimZone back;
-        EXPECT_THROW(LoadBytes(back, Bytes(old.begin(), old.begin() + cut)), CArchiveException) << cut;
-    }
+    ExpectEveryCutRaises<CDimZone>(old);
 }
 
 TEST(DimZoneClass, IsCreatedByName) {

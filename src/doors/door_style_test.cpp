@@ -160,11 +160,7 @@ TEST(DoorStyleSelectArchive, OldVersions) {
 TEST(DoorStyleSelectArchive, TruncatedOrDamagedArchivesRaiseTheArchiveError) {
     DoorStyleSelect full = Full();
     const Bytes bytes = StoreBytes(full);
-    for (size_t cut = 0; cut < bytes.size(); ++cut) {
-        DoorStyleSelect back;
-        EXPECT_THROW(LoadBytes(back, Bytes(bytes.begin(), bytes.begin() + cut)), CArchiveException)
-            << cut;
-    }
+    ExpectEveryCutRaises<DoorStyleSelect>(bytes);
     const Bytes hugeInnerCount = ArchiveBuilder()
                                      .Int(3)
                                      .Text("S")

@@ -174,10 +174,7 @@ TEST(FrameDoorArchive, TruncatedArchivesRaiseTheArchiveError) {
     f.m_nOption6 = 1;
     f.m_csText1 = "abc";
     const Bytes full = StoreBytes(f);
-    for (size_t cut = 0; cut < full.size(); ++cut) {
-        CFrameDoor back;
-        EXPECT_THROW(LoadBytes(back, Bytes(full.begin(), full.begin() + cut)), CArchiveException) << cut;
-    }
+    ExpectEveryCutRaises<CFrameDoor>(full);
 }
 
 TEST(FrameDoorClass, IsCreatedByName) {

@@ -34,10 +34,7 @@ TEST(SlideDoorGroupArchive, TruncatedArchivesRaiseTheArchiveError) {
     CSlideDoorGroup g;
     g.m_csText3 = "text";
     const Bytes full = StoreBytes(g);
-    for (size_t cut = 0; cut < full.size(); ++cut) {
-        CSlideDoorGroup back;
-        EXPECT_THROW(LoadBytes(back, Bytes(full.begin(), full.begin() + cut)), CArchiveException) << cut;
-    }
+    ExpectEveryCutRaises<CSlideDoorGroup>(full);
 }
 
 TEST(SlideDoorGroupClass, IsCreatedByName) {

@@ -91,10 +91,7 @@ TEST(ParamDataArchive, OldVersions) {
 TEST(ParamDataArchive, TruncatedOrDamagedArchivesRaiseTheArchiveError) {
     ParamData w = Named("W");
     Bytes full = StoreBytes(w);
-    for (size_t cut = 0; cut < full.size(); ++cut) {
-        ParamData p;
-        EXPECT_THROW(LoadBytes(p, Bytes(full.begin(), full.begin() + cut)), CArchiveException) << cut;
-    }
+    ExpectEveryCutRaises<ParamData>(full);
     ParamData p;
     Bytes hugeSelectCount = ArchiveBuilder().Int(3).Text("X").Double(1).Text("").Int(0).Int(0x7FFFFFFF).Done();
     EXPECT_THROW(LoadBytes(p, hugeSelectCount), CArchiveException);

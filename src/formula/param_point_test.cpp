@@ -142,10 +142,7 @@ TEST(ParamPointArchive, TruncatedArchivesRaiseTheArchiveError) {
     e.m_Point = {"W/2", "D", "H-18"};
     e.m_SegProp = Arc(2, 1, {"1", "2", "3"}, "R");
     const Bytes full = StoreBytes(e);
-    for (size_t cut = 0; cut < full.size(); ++cut) {
-        ParamPtWithSegProp back;
-        EXPECT_THROW(LoadBytes(back, Bytes(full.begin(), full.begin() + cut)), CArchiveException) << cut;
-    }
+    ExpectEveryCutRaises<ParamPtWithSegProp>(full);
 }
 
 TEST(ParamPointClass, IsCreatedByName) {

@@ -127,11 +127,7 @@ TEST(CabPartsMaterialArchive, TruncatedArchiveRaisesTheArchiveError) {
     p.bHaveDownMat = 1;
     p.DownMaterial = Named("Black");
     const Bytes full = StoreBytes(p);
-    for (size_t cut = 0; cut < full.size(); ++cut) {
-        tagCabPartsMaterial back;
-        EXPECT_THROW(LoadBytes(back, Bytes(full.begin(), full.begin() + cut)), CArchiveException)
-            << cut;
-    }
+    ExpectEveryCutRaises<tagCabPartsMaterial>(full);
 }
 
 TEST(CabPartsMaterialCompare, PerFieldRules) {

@@ -58,11 +58,7 @@ TEST(ColorInfoArchive, TruncatedArchiveRaisesTheArchiveError) {
     tagRGBColorInfo c;
     c.Name = "Red";
     const Bytes full = StoreBytes(c);
-    for (size_t cut = 0; cut < full.size(); ++cut) {
-        tagRGBColorInfo back;
-        EXPECT_THROW(LoadBytes(back, Bytes(full.begin(), full.begin() + cut)), CArchiveException)
-            << cut;
-    }
+    ExpectEveryCutRaises<tagRGBColorInfo>(full);
 }
 
 TEST(ColorInfoCompare, PerFieldRules) {

@@ -108,11 +108,7 @@ TEST(MaterialInfoArchive, TruncatedOrDamagedArchivesRaiseTheArchiveError) {
     m.Name = "Oak";
     m.BrandArray = {"Acme", "Bolt"};
     const Bytes full = StoreBytes(m);
-    for (size_t cut = 0; cut < full.size(); ++cut) {
-        tagMaterialInfo back;
-        EXPECT_THROW(LoadBytes(back, Bytes(full.begin(), full.begin() + cut)), CArchiveException)
-            << cut;
-    }
+    ExpectEveryCutRaises<tagMaterialInfo>(full);
     ArchiveBuilder b;
     b.Int(4).Text("").Text("").Text("").Text("").Text("").Text("").Int(0).Int(0).Text("").Text("");
     b.Double(0).Double(0).Double(0).Double(0).Double(0).Int(0x7FFFFFFF);

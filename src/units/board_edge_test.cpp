@@ -142,10 +142,7 @@ TEST(BoardEdgeAttributes, NullEntity) {
 template <class Record>
 void ExpectEveryCutThrows(Record record) {
     const Bytes full = StoreBytes(record);
-    for (size_t cut = 0; cut < full.size(); ++cut) {
-        Record back;
-        EXPECT_THROW(LoadBytes(back, Bytes(full.begin(), full.begin() + cut)), CArchiveException) << cut;
-    }
+    ExpectEveryCutRaises<Record>(full);
 }
 
 TEST(BoardEdgeArchive, TruncatedArchivesRaiseTheArchiveError) {

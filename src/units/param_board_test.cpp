@@ -208,10 +208,7 @@ TEST(ParamBoardArchive, MemoryOnlyPointsAreNotStoredButCopied) {
 
 TEST(ParamBoardArchive, TruncatedOrDamagedArchivesRaiseTheArchiveError) {
     const Bytes full = OldBoard(11);
-    for (size_t cut = 0; cut < full.size(); ++cut) {
-        CabinetParamBoard back;
-        EXPECT_THROW(LoadBytes(back, Bytes(full.begin(), full.begin() + cut)), CArchiveException) << cut;
-    }
+    ExpectEveryCutRaises<CabinetParamBoard>(full);
     // a contour count far beyond the bytes left
     Bytes huge = OldBoard(1);
     const size_t countAt = huge.size() - 44 - 4;  // before the one 44-byte element

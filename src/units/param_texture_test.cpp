@@ -125,10 +125,7 @@ TEST(ParamTextureAttributes, KeysWithAPointAfterThePrefix) {
 TEST(ParamTextureArchive, TruncatedArchivesRaiseTheArchiveError) {
     CParamTexture t;
     const Bytes full = StoreBytes(t);
-    for (size_t cut = 0; cut < full.size(); ++cut) {
-        CParamTexture back;
-        EXPECT_THROW(LoadBytes(back, Bytes(full.begin(), full.begin() + cut)), CArchiveException) << cut;
-    }
+    ExpectEveryCutRaises<CParamTexture>(full);
 }
 
 TEST(ParamTextureClass, IsCreatedByName) {

@@ -1,6 +1,8 @@
 // Test support: archive bytes in and out of memory, and hex texts for fixtures.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -60,4 +62,14 @@ uint64_t LoadBytes(Record& record, const Bytes& bytes) {
     CArchive ar(file, CArchive::load);
     record.Serialize(ar);
     return ar.Remaining();
+}
+
+// Loading any proper prefix of a record's bytes raises the archive error.
+template <class Record>
+void ExpectEveryCutRaises(const Bytes& bytes) {
+    for (size_t cut = 0; cut < bytes.size(); ++cut) {
+        Record back;
+        EXPECT_THROW(LoadBytes(back, Bytes(bytes.begin(), bytes.begin() + cut)), CArchiveException)
+            << "cut at " << cut;
+    }
 }

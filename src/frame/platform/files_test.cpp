@@ -10,11 +10,16 @@
 
 namespace {
 
+// A fresh file under /tmp, removed again with the test.
+struct TempFile {
+    char name[32] = "/tmp/selfparam-file-XXXXXX";
+    TempFile() { close(mkstemp(name)); }
+    ~TempFile() { unlink(name); }
+};
+
 TEST(DiskFile, AnArchiveStoredToAFileLoadsBack) {
-    char name[] = "/tmp/selfparam-file-XXXXXX";
-    int fd = mkstemp(name);
-    ASSERT_GE(fd, 0);
-    close(fd);
+    TempFile temp;
+    const char* name = temp.name;
     {
         CFile file(name, CFile::modeCreate);
         CArchive ar(file, CArchive::store);
@@ -34,14 +39,11 @@ TEST(DiskFile, AnArchiveStoredToAFileLoadsBack) {
     }
     int32_t past;
     EXPECT_THROW(ar >> past, CArchiveException);
-    unlink(name);
 }
 
 TEST(DiskFile, AClosedFileRaisesTheArchiveError) {
-    char name[] = "/tmp/selfparam-file-XXXXXX";
-    int fd = mkstemp(name);
-    ASSERT_GE(fd, 0);
-    close(fd);
+    TempFile temp;
+    const char* name = temp.name;
     CFile file(name, CFile::modeCreate);
     CArchive ar(file, CArchive::store);
     ar << static_cast<int32_t>(1);
@@ -49,7 +51,6 @@ TEST(DiskFile, AClosedFileRaisesTheArchiveError) {
     EXPECT_THROW(ar.Flush(), CArchiveException);
     char byte;
     EXPECT_THROW(file.Read(&byte, 1), CArchiveException);
-    unlink(name);
 }
 
 TEST(DiskFile, OpeningWhatCannotBeOpenedRaisesTheArchiveError) {

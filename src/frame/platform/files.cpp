@@ -1,5 +1,9 @@
 #include "frame/platform/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
 
 #include "frame/platform/archive_error.h"
@@ -56,4 +60,71 @@ void CFile::Close() {
     m_file = nullptr;
     if (flushed != 0 || closed != 0)
         throw CArchiveException(CArchiveException::fileError, "cannot write " + m_path);
+}
+
+namespace {
+std::string FolderOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+}  // namespace
+
+CReplacingFile::CReplacingFile(const std::string& path) : m_path(path) {
+    std::string pattern = path + ".tmp-XXXXXX";
+    int fd = path.empty() ? -1 : mkstemp(pattern.data());
+    if (fd < 0) throw CArchiveException(CArchiveException::fileError, "cannot create " + path);
+    m_tempPath = pattern;
+    // Keep the permissions an existing library has; a new one gets the usual 0666 less umask.
+    struct stat old;
+    if (stat(path.c_str(), &old) == 0) {
+        fchmod(fd, old.st_mode & 07777);
+    } else {
+        mode_t mask = umask(0);
+        umask(mask);
+        fchmod(fd, 0666 & ~mask);
+    }
+    m_file = fdopen(fd, "wb");
+    if (!m_file) {
+        close(fd);
+        Discard();
+        throw CArchiveException(CArchiveException::fileError, "cannot create " + path);
+    }
+}
+
+CReplacingFile::~CReplacingFile() { Discard(); }
+
+void CReplacingFile::Discard() {
+    if (m_file) std::fclose(m_file);
+    m_file = nullptr;
+    if (!m_tempPath.empty()) unlink(m_tempPath.c_str());
+    m_tempPath.clear();
+}
+
+size_t CReplacingFile::Read(void*, size_t) {
+    throw CArchiveException(CArchiveException::fileError, "reading a file being written: " + m_path);
+}
+
+void CReplacingFile::Write(const void* data, size_t n) {
+    if (!m_file) throw CArchiveException(CArchiveException::fileError, "closed file " + m_path);
+    if (std::fwrite(data, 1, n, m_file) != n)
+        throw CArchiveException(CArchiveException::fileError, "cannot write " + m_path);
+}
+
+void CReplacingFile::Commit() {
+    if (!m_file) throw CArchiveException(CArchiveException::fileError, "closed file " + m_path);
+    bool written = std::fflush(m_file) == 0 && fsync(fileno(m_file)) == 0;
+    written = std::fclose(m_file) == 0 && written;
+    m_file = nullptr;
+    if (!written || std::rename(m_tempPath.c_str(), m_path.c_str()) != 0) {
+        Discard();
+        throw CArchiveException(CArchiveException::fileError, "cannot write " + m_path);
+    }
+    m_tempPath.clear();
+    // The rename itself reaches the disk with the folder.
+    int folder = open(FolderOf(m_path).c_str(), O_RDONLY | O_DIRECTORY);
+    if (folder >= 0) {
+        fsync(folder);
+        close(folder);
+    }
 }

@@ -54,3 +54,27 @@ private:
     uint64_t m_size = 0;
     uint64_t m_position = 0;
 };
+
+// A file that replaces the one at a path only when it is complete: the bytes go to
+// a temporary file in the same folder, and Commit flushes it to disk and renames it
+// over the path. Until then the old file stays as it was; a replacing file that is
+// destroyed uncommitted removes its temporary file. A failing create, write or
+// commit raises the archive error.
+class CReplacingFile : public ByteStream {
+public:
+    explicit CReplacingFile(const std::string& path);
+    ~CReplacingFile() override;
+    CReplacingFile(const CReplacingFile&) = delete;
+    CReplacingFile& operator=(const CReplacingFile&) = delete;
+    size_t Read(void* buffer, size_t n) override;  // raises: the file is for writing
+    void Write(const void* data, size_t n) override;
+    uint64_t Remaining() const override { return 0; }
+    void Commit();
+
+private:
+    void Discard();
+
+    std::FILE* m_file = nullptr;
+    std::string m_path;
+    std::string m_tempPath;
+};

@@ -17,6 +17,7 @@ const std::vector<std::string> kRecordClasses = {
     "ParamSelectData", "PtSegProp",
     "HandleFixData", "CParamDrawerBody", "CParamDrawerBodyLib", "CSelfDefDrDrwBoard", "CSelfDefParamDrDrw",
     "CSelfDefParamDrDrwLib",
+    "QuoAsseData", "QuotationData",
 };
 
 TEST(ModuleLoad, HostFindsTheEntryAndTheRecordClasses) {

@@ -16,6 +16,7 @@
 #include "formula/param_data.h"
 #include "formula/param_point.h"
 #include "materials/cab_parts_material.h"
+#include "quotation/quotation_data.h"
 #include "support/bytes.h"
 #include "units/board_edge.h"
 #include "units/param_board.h"
@@ -199,6 +200,16 @@ void Fill(CSelfDefParamDrDrwLib& lib) {
     Fill(lib.m_arrDrDrw[1]);
 }
 
+void Fill(QuotationData& q) {
+    q.sCode = "C1", q.sName = "Hinge", q.sType = "T", q.sStandard = "S", q.sColor = "White", q.sUnit = "m";
+    q.dUnitprice = 12.5;
+    q.sMaterial = "Steel", q.sExplain = "E", q.sClass = "Fittings", q.sColorPic = "w.jpg", q.sExt1 = "x";
+}
+void Fill(QuoAsseData& a) {
+    a.nNum = 3, a.sL = "600", a.sW = "18", a.sH = "720", a.NeedQuotation = 0;
+    Fill(a.QuoData);
+}
+
 template <class T, class = void>
 struct HasEquality : std::false_type {};
 template <class T>
@@ -216,7 +227,8 @@ using ArchivedRecords =
                      DoorStyleSelect, ArrayAsse, KitUnitAsse,
                      HandleFixData,
                      CParamDrawerBody, CParamDrawerBodyLib, CSelfDefDrDrwBoard, CSelfDefParamDrDrw,
-                     CSelfDefParamDrDrwLib>;
+                     CSelfDefParamDrDrwLib,
+                     QuotationData, QuoAsseData>;
 TYPED_TEST_SUITE(RecordRoundTrip, ArchivedRecords);
 
 TYPED_TEST(RecordRoundTrip, StoreThenLoadGivesEveryStoredField) {

@@ -9,6 +9,7 @@
 #include "assemblies/unit_asse.h"
 #include "doors/door_style.h"
 #include "doors/frame_door.h"
+#include "doors/handle_fix_data.h"
 #include "doors/slide_door_group.h"
 #include "formula/param_data.h"
 #include "formula/param_point.h"
@@ -165,6 +166,10 @@ void Fill(CabinetParamBoard& b) {
     Fill(b.m_arrEdgeMaterial[0]);
     b.m_strText6 = "6", b.m_strText7 = "7";
 }
+void Fill(HandleFixData& h) {
+    h.m_bFixHandle = 0, h.m_bHorFixHandle = 1, h.m_bHorCenter = 1, h.m_bVerCenter = 1;
+    h.m_bHandlePosByUser = 1, h.m_posHandle = 2, h.m_xHandle = 10.5, h.m_yHandle = 20.25;
+}
 
 template <class T, class = void>
 struct HasEquality : std::false_type {};
@@ -180,7 +185,8 @@ using ArchivedRecords =
                      CFrameDoor, CSlideDoorGroup, tagBoardEdge, ParamBoardEdgeMaterial, CParamTexture,
                      CabinetParamBoard,
                      tagRGBColorInfo, tagMaterialInfo, tagCabPartsMaterial, DoorEdgeInfo,
-                     DoorStyleSelect, ArrayAsse, KitUnitAsse>;
+                     DoorStyleSelect, ArrayAsse, KitUnitAsse,
+                     HandleFixData>;
 TYPED_TEST_SUITE(RecordRoundTrip, ArchivedRecords);
 
 TYPED_TEST(RecordRoundTrip, StoreThenLoadGivesEveryStoredField) {

@@ -18,6 +18,7 @@ const std::vector<std::string> kRecordClasses = {
     "HandleFixData", "CParamDrawerBody", "CParamDrawerBodyLib", "CSelfDefDrDrwBoard", "CSelfDefParamDrDrw",
     "CSelfDefParamDrDrwLib", "HandleData",
     "QuoAsseData", "QuotationData",
+    "SegDoor", "CabinetDoor", "CabinetDoorLib",
 };
 
 TEST(ModuleLoad, HostFindsTheEntryAndTheRecordClasses) {

@@ -50,6 +50,7 @@ int CabQuoData::ExchangeXdata(const char* app, const std::string& prefix,
         int count = static_cast<int>(arrPriceClass.size());
         f.Field("PriceClassSize", count);
         for (int i = 0; i < count; ++i) {
+            // The lists should be as long as each other; a class without a price gets 0.
             double price = i < static_cast<int>(arrUnitPrice.size()) ? arrUnitPrice[i] : 0;
             f.Field(classKey(i), arrPriceClass[i]);
             f.Field(priceKey(i), price);

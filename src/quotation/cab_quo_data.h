@@ -10,8 +10,9 @@
 // "sLightColor", "sUnitEdge", the item (QuoAsseData) under prefix + "AsseData.",
 // integer "PriceClassSize" = n, then for i = 0 .. n-1 the text prefix +
 // "PriceClassArray<i>" and the double prefix + "UnitPriceArray<i>". nExFlag is not
-// stored. A class count whose last class is not stored is damaged: reading then
-// stops at the first missing class.
+// stored. n is the number of classes; a class without a price (lists that a caller
+// left of different lengths) is written with price 0. A class count whose last
+// class is not stored is damaged: reading then stops at the first missing class.
 #pragma once
 
 #include <ostream>

@@ -209,6 +209,27 @@ TEST(CabQuoDataAttributes, MissingPricesAndDamagedCounts) {
     }
 }
 
+// The two lists should be as long as each other; when a caller left them apart,
+// the class count decides and a class without a price is written with price 0.
+TEST(CabQuoDataAttributes, ListsOfDifferentLengthsWriteTheClasses) {
+    CurrentDocument current;
+    CabQuoData line;
+    line.arrPriceClass = {"A", "B"};
+    line.arrUnitPrice = {7};
+    line.WriteXdata(kApp, "P");
+    CabQuoData back;
+    EXPECT_EQ(back.ReadXdata(kApp, "P"), 1);
+    EXPECT_EQ(back.arrPriceClass, line.arrPriceClass);
+    EXPECT_EQ(back.arrUnitPrice, (std::vector<double>{7, 0}));
+
+    line.arrPriceClass = {"A"};
+    line.arrUnitPrice = {7, 8, 9};
+    line.WriteXdata(kApp, "Q");
+    EXPECT_EQ(back.ReadXdata(kApp, "Q"), 1);
+    EXPECT_EQ(back.arrUnitPrice, (std::vector<double>{7}));
+    EXPECT_EQ(current.doc.xdata().find(kApp, "QUnitPriceArray1"), nullptr);
+}
+
 TEST(CabQuoDataAttributes, WithoutADocumentNothingHappens) {
     KovDoc* previous = YX_SetCurDoc(nullptr);
     CabQuoData line = Line();

@@ -16,8 +16,9 @@ const std::vector<std::string> kRecordClasses = {
     "CSlideDoorGroup", "KitUnitAsse",  "ParamData", "ParamPoint",         "ParamPtWithSegProp",
     "ParamSelectData", "PtSegProp",
     "HandleFixData", "CParamDrawerBody", "CParamDrawerBodyLib", "CSelfDefDrDrwBoard", "CSelfDefParamDrDrw",
-    "CSelfDefParamDrDrwLib",
+    "CSelfDefParamDrDrwLib", "HandleData",
     "QuoAsseData", "QuotationData",
+    "SegDoor", "CabinetDoor", "CabinetDoorLib",
 };
 
 TEST(ModuleLoad, HostFindsTheEntryAndTheRecordClasses) {

@@ -15,6 +15,7 @@ const std::vector<std::string> kRecordClasses = {
     "ArrayAsse",  "CabinetParamBoard", "CDimZone",  "CFrameDoor",         "CParamTexture",
     "CSlideDoorGroup", "KitUnitAsse",  "ParamData", "ParamPoint",         "ParamPtWithSegProp",
     "ParamSelectData", "PtSegProp",
+    "CabinetSelfDefParamUnit", "CabinetSelfDefDoorDiv", "CabinetShelfData",
 };
 
 TEST(ModuleLoad, HostFindsTheEntryAndTheRecordClasses) {

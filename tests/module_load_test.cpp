@@ -16,6 +16,9 @@ const std::vector<std::string> kRecordClasses = {
     "CSlideDoorGroup", "KitUnitAsse",  "ParamData", "ParamPoint",         "ParamPtWithSegProp",
     "ParamSelectData", "PtSegProp",
     "CabinetSelfDefParamUnit", "CabinetSelfDefDoorDiv", "CabinetShelfData",
+    "HandleFixData", "CParamDrawerBody", "CParamDrawerBodyLib", "CSelfDefDrDrwBoard", "CSelfDefParamDrDrw",
+    "CSelfDefParamDrDrwLib",
+    "QuoAsseData", "QuotationData",
 };
 
 TEST(ModuleLoad, HostFindsTheEntryAndTheRecordClasses) {

@@ -15,6 +15,10 @@ const std::vector<std::string> kRecordClasses = {
     "ArrayAsse",  "CabinetParamBoard", "CDimZone",  "CFrameDoor",         "CParamTexture",
     "CSlideDoorGroup", "KitUnitAsse",  "ParamData", "ParamPoint",         "ParamPtWithSegProp",
     "ParamSelectData", "PtSegProp",
+    "CabinetSelfDefParamUnit", "CabinetSelfDefDoorDiv", "CabinetShelfData",
+    "HandleFixData", "CParamDrawerBody", "CParamDrawerBodyLib", "CSelfDefDrDrwBoard", "CSelfDefParamDrDrw",
+    "CSelfDefParamDrDrwLib",
+    "QuoAsseData", "QuotationData",
 };
 
 TEST(ModuleLoad, HostFindsTheEntryAndTheRecordClasses) {

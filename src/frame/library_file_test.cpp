@@ -1,12 +1,8 @@
 #include "frame/library_file.h"
 
-#include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,11 +10,6 @@
 #include "support/temp_folder.h"
 
 namespace {
-
-std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 void StoreInts(CArchive& ar, int count) {
     for (int i = 0; i < count; ++i) ar << static_cast<int32_t>(i);

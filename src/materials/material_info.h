@@ -51,6 +51,32 @@ struct tagMaterialInfo : public XDataForms<tagMaterialInfo> {
     int bPermitPaint = 0;
     int nPicFileTextureDir = 0;
 
+    // The fields the archive and attribute forms store, for generic forms.
+    template <class Visitor>
+    void VisitFields(Visitor& v) {
+        v("UseGroup", UseGroup);
+        v("TexGroup", TexGroup);
+        v("PicFileName", PicFileName);
+        v("Code", Code);
+        v("Name", Name);
+        v("Remark", Remark);
+        v("Thickness", Thickness);
+        v("nTexStyle", nTexStyle);
+        v("nSortNo", nSortNo);
+        v("csU", csU);
+        v("csV", csV);
+        v("AlfaVal", AlfaVal);
+        v("ReflectVal", ReflectVal);
+        v("diffuseVal", diffuseVal);
+        v("colorBlendFactor", colorBlendFactor);
+        v("roughness", roughness);
+        v("nothing3", nothing3);
+        v("nothing4", nothing4);
+        v("BrandArray", BrandArray);
+        v("bPermitPaint", bPermitPaint);
+        v("nPicFileTextureDir", nPicFileTextureDir);
+    }
+
     // Texts without regard to case, integers exactly, doubles within 0.001
     // (inclusive); the brand list takes no part.
     int operator==(const tagMaterialInfo& other) const;

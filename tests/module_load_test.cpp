@@ -19,6 +19,7 @@ const std::vector<std::string> kRecordClasses = {
     "HandleFixData", "CParamDrawerBody", "CParamDrawerBodyLib", "CSelfDefDrDrwBoard", "CSelfDefParamDrDrw",
     "CSelfDefParamDrDrwLib",
     "QuoAsseData", "QuotationData",
+    "CabinetSelfDefParamUnitLib",
 };
 
 TEST(ModuleLoad, HostFindsTheEntryAndTheRecordClasses) {

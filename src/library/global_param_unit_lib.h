@@ -25,7 +25,8 @@ public:
     static int SearchParamUnit(const std::string& name, CabinetSelfDefParamUnit& unit);
     // 1 when a stored unit of that name was replaced: in the database its rows
     // give way to one row of unit (its own name), in one transaction of its own
-    // unless one begun with BeginTrans is open; in memory every unit of that name
+    // unless one begun with BeginTrans is open (a failure within that one is the
+    // caller's to roll back); in memory every unit of that name
     // becomes a copy of unit carrying the name as passed.
     static int SetParamUnit(const std::string& name, const CabinetSelfDefParamUnit& unit);
     // 1 when added; 0 when a unit of its name is stored already.

@@ -38,6 +38,18 @@ TEST_F(UnitLibraryTest, WithBothFilesTheSharedLibraryComesFromTheDatabase) {
     EXPECT_EQ(Global::GetGlobalPtr(), Global::GetGlobalPtr());  // loaded once
 }
 
+TEST_F(UnitLibraryTest, WritingTheDatabaseKeepsTheSharedLibrary) {
+    MakeLibraryFile({UnitNamed("FromFile")});
+    MakeDatabase();
+    InsertUnit(UnitNamed("FromTable"));
+    const CabinetSelfDefParamUnitLib* shared = Global::GetGlobalPtr();
+    CabinetSelfDefParamUnitLib lib;
+    lib.m_arrParamUnit = {UnitNamed("Written")};
+    ASSERT_EQ(lib.WriteData(), 1);
+    EXPECT_EQ(Global::GetGlobalPtr(), shared);
+    EXPECT_EQ(SharedNames(), Strings{"FromTable"});
+}
+
 TEST_F(UnitLibraryTest, ADamagedLibraryFileRaisesEveryTimeAndNeverLeavesTheFlagSet) {
     std::ofstream(LibPath(), std::ios::binary) << std::string("\x03\x00\x00\x00\x05\x00", 6);
     EXPECT_THROW(Global::GetGlobalPtr(), CArchiveException);
@@ -159,6 +171,14 @@ TEST_F(UnitLibraryTest, InTheDatabaseAddRefusesAKnownNameAndDeleteGivesOneAlways
     CabinetSelfDefParamUnit back;
     ASSERT_EQ(Global::SearchParamUnit("B", back), 1);
     EXPECT_EQ(back.m_strName, "B");
+}
+
+TEST_F(UnitLibraryTest, InTheDatabaseADamagedRowIsNotFound) {
+    MakeDatabase();
+    InsertRow("Damaged", HexBytes("0D 00 00 00 02"));
+    CabinetSelfDefParamUnit unit = UnitNamed("untouched");
+    EXPECT_EQ(Global::SearchParamUnit("Damaged", unit), 0);
+    EXPECT_EQ(unit.m_strName, "untouched");
 }
 
 TEST_F(UnitLibraryTest, InTheDatabaseNamesWithQuotesAreBound) {

@@ -3,6 +3,7 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -115,7 +116,7 @@ void DBColumnValue::AssignText(const std::string& text) {
     switch (m_dwType) {
         case DBKind::null: return;
         case DBKind::byte: m_chVal = static_cast<uint8_t>(text.empty() ? 0 : text[0]); return;
-        case DBKind::shortInt: m_iVal = static_cast<int16_t>(LeadingInteger(text)); return;
+        case DBKind::shortInt: m_iVal = static_cast<int16_t>(std::clamp(LeadingInteger(text), -32768, 32767)); return;
         case DBKind::longInt: m_lVal = LeadingInteger(text); return;
         case DBKind::single: m_fltVal = std::strtof(text.c_str(), nullptr); return;
         case DBKind::doubleFloat: m_dblVal = std::strtod(text.c_str(), nullptr); return;

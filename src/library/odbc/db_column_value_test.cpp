@@ -75,6 +75,9 @@ TEST(DBColumnValue, AssignTextByKind) {
     EXPECT_EQ(when.m_date.month, 2);
     EXPECT_EQ(when.m_date.day, 29);
     EXPECT_EQ(when.m_date.second, 10);
+    DBColumnValue small = Value(DBKind::shortInt, [](DBColumnValue&) {});
+    small.AssignText("-70000");
+    EXPECT_EQ(small.m_iVal, -32768);
     DBColumnValue none;
     none.AssignText("x");
     EXPECT_EQ(none.m_dwType, DBKind::null);

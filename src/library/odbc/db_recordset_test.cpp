@@ -98,8 +98,8 @@ TEST_F(RecordsetTest, AMissingOrNullColumnIsTheSpareNullSlot) {
 }
 
 TEST_F(RecordsetTest, ColumnValuesByKind) {
-    RunSql(path, "CREATE TABLE kinds (d DOUBLE, s SMALLINT, t VARCHAR(20), b BIT, n INTEGER)");
-    RunSql(path, "INSERT INTO kinds VALUES (-2.7, -3, '42 units', 1, NULL)");
+    RunSql(path, "CREATE TABLE kinds (d DOUBLE, s SMALLINT, t VARCHAR(20), b BIT, n INTEGER, w TIMESTAMP)");
+    RunSql(path, "INSERT INTO kinds VALUES (-2.7, -3, '42 units', 1, NULL, '2024-01-02 03:04:05')");
     DBRecordset rs(&db);
     ASSERT_EQ(rs.Open("SELECT * FROM kinds", DBRecordset::readOnly, DBRecordset::forwardOnly), 1);
     EXPECT_EQ(rs.Column("D").ToLong(), -2);
@@ -109,6 +109,9 @@ TEST_F(RecordsetTest, ColumnValuesByKind) {
     EXPECT_EQ(rs.Column("B").ToLong(), 1);
     EXPECT_EQ(rs.Column("N").m_bNull, 1);
     EXPECT_EQ(rs.Column("N").ToLong(), 0);
+    const DBDateTime& w = rs.Column("W").m_date;
+    EXPECT_EQ((std::vector<int>{w.year, w.month, w.day, w.hour, w.minute, w.second}),
+              (std::vector<int>{2024, 1, 2, 3, 4, 5}));
 }
 
 TEST_F(RecordsetTest, AQueryThatCannotRunIsShownWithItsText) {

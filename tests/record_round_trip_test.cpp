@@ -17,6 +17,7 @@
 #include "doors/slide_door_group.h"
 #include "formula/param_data.h"
 #include "formula/param_point.h"
+#include "library/param_unit_lib.h"
 #include "materials/cab_parts_material.h"
 #include "quotation/quotation_data.h"
 #include "support/bytes.h"
@@ -24,6 +25,9 @@
 #include "units/board_edge.h"
 #include "units/param_board.h"
 #include "units/param_texture.h"
+#include "units/door_division.h"
+#include "units/param_unit.h"
+#include "units/shelf_data.h"
 
 namespace {
 
@@ -235,6 +239,57 @@ void Fill(CabinetDoorLib& lib) {
     Fill(lib.m_arrDoor[0]);
 }
 
+void Fill(CabinetShelfData& s) { s.m_strH = "H-2*T"; }  // m_strYLeftDown is not archived
+void Fill(CabinetSelfDefDoorDiv& d) {
+    Fill(d.m_Board);
+    d.m_Door.m_csName = "Shaker";
+    d.m_Door.m_csText1 = "door text";
+    d.m_dDivValue = 450.5;
+}
+void Fill(CabinetSelfDefParamUnitDimInfo& d) {
+    d.m_strInfo = "i";
+    Fill(d.m_ptStart);
+    d.m_ptEnd.Set("W", "0", "0");
+    d.m_ptDir.Set("0", "-1", "0");
+    d.m_strValue1 = "W", d.m_strValue2 = "D", d.m_strInfo3 = "i3", d.m_nInfoFlag = 2;
+}
+void Fill(CabinetSelfDefParamUnit& u) {
+    u.m_strFolder = "Base", u.m_strName = "Corner", u.m_strInfo1 = "i1";
+    u.m_nUnitKind = 11, u.m_nUnitValue1 = 1, u.m_nUnitValue2 = 2, u.m_strInfo2 = "i2";
+    u.m_arrParam.resize(4);
+    Fill(u.m_arrParam[3]);
+    u.m_arrTextPair = {{"first", "second"}};
+    u.m_arrParam2.resize(1);
+    Fill(u.m_arrParam2[0]);
+    u.m_arrBoard.resize(2);
+    Fill(u.m_arrBoard[1]);
+    u.m_bRectContour = 0;
+    u.m_arrContour1.resize(3);
+    Fill(u.m_arrContour1[1]);
+    u.m_bContour2Same = 0;
+    u.m_arrContour2.resize(1);
+    Fill(u.m_arrContour2[0]);
+    u.m_arrWallEdge1.resize(1), u.m_arrWallEdge2.resize(2), u.m_arrWallEdge3.resize(3), u.m_arrWallEdge4.resize(4);
+    Fill(u.m_arrWallEdge4[3]);
+    u.m_arrDoorDiv.resize(2);
+    Fill(u.m_arrDoorDiv[0]);
+    u.m_dValue1 = 1.5, u.m_dValue2 = -2.5;
+    u.m_arrAsse.resize(1);
+    Fill(u.m_arrAsse[0]);
+    u.m_arrSlideDoor.resize(1);
+    Fill(u.m_arrSlideDoor[0]);
+    u.m_bHasDoorStyle = 1, u.m_nDoorStyleOption = 3;
+    Fill(u.m_DoorStyle);
+    u.m_arrDimInfo.resize(1);
+    Fill(u.m_arrDimInfo[0]);
+}
+
+void Fill(CabinetSelfDefParamUnitLib& lib) {
+    lib.m_arrText = {"first", "second"};
+    lib.m_arrParamUnit.resize(2);
+    Fill(lib.m_arrParamUnit[1]);
+}
+
 template <class T, class = void>
 struct HasEquality : std::false_type {};
 template <class T>
@@ -250,12 +305,15 @@ using ArchivedRecords =
                      CabinetParamBoard,
                      tagRGBColorInfo, tagMaterialInfo, tagCabPartsMaterial, DoorEdgeInfo,
                      DoorStyleSelect, ArrayAsse, KitUnitAsse,
+                     CabinetShelfData, CabinetSelfDefDoorDiv, CabinetSelfDefParamUnitDimInfo,
+                     CabinetSelfDefParamUnit,
                      HandleFixData,
                      CParamDrawerBody, CParamDrawerBodyLib, CSelfDefDrDrwBoard, CSelfDefParamDrDrw,
                      CSelfDefParamDrDrwLib,
                      QuotationData, QuoAsseData,
                      HandleData,
-                     SegDoor, CabinetDoor, CabinetDoorLib>;
+                     SegDoor, CabinetDoor, CabinetDoorLib,
+                     CabinetSelfDefParamUnitLib>;
 TYPED_TEST_SUITE(RecordRoundTrip, ArchivedRecords);
 
 TYPED_TEST(RecordRoundTrip, StoreThenLoadGivesEveryStoredField) {

@@ -50,12 +50,13 @@ std::vector<uint8_t> PackRecord(const Json& fields, const JsonForms& forms) {
 // A record whose archive form is its Serialize.
 template <class Record>
 RecordForm Class(const char* name) {
-    return {name, false, &DumpRecord<Record>, &PackRecord<Record>};
+    return {name, false, &typeid(Record), &DumpRecord<Record>, &PackRecord<Record>};
 }
 // A library file, chosen by its file name, whose whole file is the record's archive.
 template <class LibraryRecord>
 RecordForm Library(const char* fileName) {
-    return {fileName, true, &DumpRecord<LibraryRecord>, &PackRecord<LibraryRecord>};
+    return {fileName, true, &typeid(LibraryRecord), &DumpRecord<LibraryRecord>,
+            &PackRecord<LibraryRecord>};
 }
 
 }  // namespace
@@ -89,6 +90,12 @@ const std::vector<RecordForm>& AllRecordForms() {
 const RecordForm* FindRecordClass(const std::string& className) {
     for (const RecordForm& form : AllRecordForms())
         if (!form.library && form.name == className) return &form;
+    return nullptr;
+}
+
+const RecordForm* FindRecordForm(const std::type_info& type) {
+    for (const RecordForm& form : AllRecordForms())
+        if (*form.type == type) return &form;
     return nullptr;
 }
 

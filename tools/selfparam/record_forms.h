@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "json_fields.h"
@@ -14,6 +15,7 @@
 struct RecordForm {
     std::string name;  // the class name, or for a library the file name
     bool library = false;
+    const std::type_info* type = nullptr;  // the record's C++ type
     // Loads one record from the whole of bytes and gives its fields; raises the
     // archive error for bytes that are no such record (or that hold more).
     std::function<Json(const std::vector<uint8_t>& bytes, const JsonForms& forms)> dump;
@@ -25,6 +27,8 @@ struct RecordForm {
 const std::vector<RecordForm>& AllRecordForms();
 // The class of exactly that name, or null.
 const RecordForm* FindRecordClass(const std::string& className);
+// The form of the record of that C++ type, or null.
+const RecordForm* FindRecordForm(const std::type_info& type);
 // The library whose file name is that of path (its last part, without regard to
 // case), or null.
 const RecordForm* FindLibraryByFileName(const std::string& path);

@@ -15,6 +15,9 @@ const std::vector<std::string> kRecordClasses = {
     "ArrayAsse",  "CabinetParamBoard", "CDimZone",  "CFrameDoor",         "CParamTexture",
     "CSlideDoorGroup", "KitUnitAsse",  "ParamData", "ParamPoint",         "ParamPtWithSegProp",
     "ParamSelectData", "PtSegProp",
+    "HandleFixData", "CParamDrawerBody", "CParamDrawerBodyLib", "CSelfDefDrDrwBoard", "CSelfDefParamDrDrw",
+    "CSelfDefParamDrDrwLib",
+    "QuoAsseData", "QuotationData",
 };
 
 TEST(ModuleLoad, HostFindsTheEntryAndTheRecordClasses) {

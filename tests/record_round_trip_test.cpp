@@ -8,11 +8,15 @@
 
 #include "assemblies/unit_asse.h"
 #include "doors/door_style.h"
+#include "doors/drawer_body.h"
 #include "doors/frame_door.h"
+#include "doors/handle_fix_data.h"
+#include "doors/param_drawer_front.h"
 #include "doors/slide_door_group.h"
 #include "formula/param_data.h"
 #include "formula/param_point.h"
 #include "materials/cab_parts_material.h"
+#include "quotation/quotation_data.h"
 #include "support/bytes.h"
 #include "units/board_edge.h"
 #include "units/param_board.h"
@@ -166,6 +170,46 @@ void Fill(CabinetParamBoard& b) {
     Fill(b.m_arrEdgeMaterial[0]);
     b.m_strText6 = "6", b.m_strText7 = "7";
 }
+void Fill(HandleFixData& h) {
+    h.m_bFixHandle = 0, h.m_bHorFixHandle = 1, h.m_bHorCenter = 1, h.m_bVerCenter = 1;
+    h.m_bHandlePosByUser = 1, h.m_posHandle = 2, h.m_xHandle = 10.5, h.m_yHandle = 20.25;
+}
+void Fill(CParamDrawerBody& d) {
+    d.m_csName = "Box", d.m_csText1 = "side";
+    d.m_arrBoard.resize(2);
+    Fill(d.m_arrBoard[1]);
+}
+void Fill(CParamDrawerBodyLib& lib) {
+    lib.m_csLibFile = "/data/Bodies.Lib";
+    lib.m_arrBody.resize(2);
+    Fill(lib.m_arrBody[0]);
+}
+void Fill(CSelfDefDrDrwBoard& b) {
+    Fill(b.m_Board);
+    b.m_nTextSel = 0, b.m_csSelText1 = "glass", b.m_csSelText2 = "oak", b.m_nOption2 = 2;
+    b.m_fValue1 = 0x3F800000, b.m_fValue2 = -1, b.m_fValue3 = 7;
+    b.m_nOption3 = 1, b.m_nOption4 = 4, b.m_fFactor1 = 0.5f, b.m_fFactor2 = 0.25f, b.m_nOption5 = 5;
+}
+void Fill(CSelfDefParamDrDrw& f) {
+    f.m_csName = "Front", f.m_csText1 = "t";
+    f.m_arrBoard.resize(2);
+    Fill(f.m_arrBoard[0]);
+}
+void Fill(CSelfDefParamDrDrwLib& lib) {
+    lib.m_csLibFile = "/data/Fronts.Lib";
+    lib.m_arrDrDrw.resize(2);
+    Fill(lib.m_arrDrDrw[1]);
+}
+
+void Fill(QuotationData& q) {
+    q.sCode = "C1", q.sName = "Hinge", q.sType = "T", q.sStandard = "S", q.sColor = "White", q.sUnit = "m";
+    q.dUnitprice = 12.5;
+    q.sMaterial = "Steel", q.sExplain = "E", q.sClass = "Fittings", q.sColorPic = "w.jpg", q.sExt1 = "x";
+}
+void Fill(QuoAsseData& a) {
+    a.nNum = 3, a.sL = "600", a.sW = "18", a.sH = "720", a.NeedQuotation = 0;
+    Fill(a.QuoData);
+}
 
 template <class T, class = void>
 struct HasEquality : std::false_type {};
@@ -181,7 +225,11 @@ using ArchivedRecords =
                      CFrameDoor, CSlideDoorGroup, tagBoardEdge, ParamBoardEdgeMaterial, CParamTexture,
                      CabinetParamBoard,
                      tagRGBColorInfo, tagMaterialInfo, tagCabPartsMaterial, DoorEdgeInfo,
-                     DoorStyleSelect, ArrayAsse, KitUnitAsse>;
+                     DoorStyleSelect, ArrayAsse, KitUnitAsse,
+                     HandleFixData,
+                     CParamDrawerBody, CParamDrawerBodyLib, CSelfDefDrDrwBoard, CSelfDefParamDrDrw,
+                     CSelfDefParamDrDrwLib,
+                     QuotationData, QuoAsseData>;
 TYPED_TEST_SUITE(RecordRoundTrip, ArchivedRecords);
 
 TYPED_TEST(RecordRoundTrip, StoreThenLoadGivesEveryStoredField) {

@@ -102,6 +102,10 @@ public:
     // "=" and "!=" within 1e-10) does not hold; one whose side does not evaluate,
     // or with another operator text, sets no requirement.
     int CheckDimOk(const ParamDataArray& params) const;
+    // Empties points and fills it with the open outline of m_arrContour evaluated
+    // against params, whatever m_nContourMode says (the arcs in 20 steps, ends
+    // included, consecutive points within 0.001 merged).
+    void GetBoardContourPointArray(const ParamDataArray& params, std::vector<Point3d>& points) const;
 
     // Texts without regard to case; the three points only for kind 3; the contour
     // only when there is one (and m_nContourParam only in contour mode 2); the

@@ -11,6 +11,7 @@
 
 #include "assemblies/unit_asse.h"
 #include "doors/dim_zone.h"
+#include "doors/drawer_body.h"
 #include "doors/frame_door.h"
 #include "materials/material_info.h"
 #include "support/bytes.h"
@@ -144,6 +145,36 @@ TEST_F(ToolDumpPack, PackOfDumpGivesTheBytesOfRecordsInTheCurrentVersions) {
     material.Name = kGbkWidth;
     material.BrandArray = {"A", kGbkWidth, std::string("\xFF", 1)};
     ExpectPackOfDumpGivesTheBytes(StoreBytes(material), "tagMaterialInfo");
+}
+
+TEST_F(ToolDumpPack, LibraryFilesAreKnownByTheirFileName) {
+    CParamDrawerBodyLib library;
+    library.m_csLibFile = "/data/CabParamDrawerBody.Lib";
+    library.m_arrBody.resize(2);
+    library.m_arrBody[1].m_csName = kGbkWidth;
+    library.m_arrBody[1].m_arrBoard.resize(1);
+    library.m_arrBody[1].m_arrBoard[0].m_strDim1 = "W-36";
+    const Bytes bytes = StoreBytes(library);
+    for (const char* name : {"CabParamDrawerBody.Lib", "cabparamdrawerbody.lib"}) {
+        const std::string file = Write(name, bytes);
+        const ToolRun run = RunTool({"dump", file});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out.rfind("{\n  \"library\": \"CabParamDrawerBody.Lib\",\n  \"codePage\": 936,\n", 0), 0u)
+            << run.out;
+        EXPECT_NE(run.out.find("\"m_csName\": \"\xE5\xAE\xBD\xE5\xBA\xA6\""), std::string::npos);
+        Write("library.json", run.out);
+        EXPECT_EQ(RunTool({"pack", Path("library.json"), "-o", Path("packed.Lib")}).status, 0);
+        EXPECT_EQ(Read("packed.Lib"), bytes);
+        unlink(file.c_str());
+    }
+    // A damaged library does not load; its class name chooses it as well.
+    const std::string damaged = Write("CabParamDrawerBody.Lib", Bytes(bytes.begin(), bytes.end() - 3));
+    ToolRun run = RunTool({"dump", damaged});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("is no CParamDrawerBodyLib record"), std::string::npos) << run.err;
+    run = RunTool({"dump", Write("drawers.bin", bytes), "--class", "CParamDrawerBodyLib"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("\"library\": \"CabParamDrawerBody.Lib\""), std::string::npos);
 }
 
 TEST_F(ToolDumpPack, TheCodePageOfTheTextsIsChosenAndWrittenInTheJson) {

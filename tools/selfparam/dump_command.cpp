@@ -17,10 +17,12 @@ struct DumpOptions {
     std::string out;
 };
 
+// The class names, or the file names of the libraries.
 std::string KnownNames(bool libraries) {
     std::string names;
     for (const RecordForm& form : AllRecordForms())
-        if (form.library == libraries) names += (names.empty() ? "" : ", ") + form.name;
+        if (!libraries || !form.fileName.empty())
+            names += (names.empty() ? "" : ", ") + (libraries ? form.fileName : form.name);
     return names.empty() ? "none" : names;
 }
 

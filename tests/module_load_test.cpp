@@ -16,7 +16,7 @@ const std::vector<std::string> kRecordClasses = {
     "CSlideDoorGroup", "KitUnitAsse",  "ParamData", "ParamPoint",         "ParamPtWithSegProp",
     "ParamSelectData", "PtSegProp",
     "HandleFixData", "CParamDrawerBody", "CParamDrawerBodyLib", "CSelfDefDrDrwBoard", "CSelfDefParamDrDrw",
-    "CSelfDefParamDrDrwLib",
+    "CSelfDefParamDrDrwLib", "HandleData",
     "QuoAsseData", "QuotationData",
 };
 

@@ -10,6 +10,7 @@
 #include "doors/door_style.h"
 #include "doors/drawer_body.h"
 #include "doors/frame_door.h"
+#include "doors/handle_data.h"
 #include "doors/handle_fix_data.h"
 #include "doors/param_drawer_front.h"
 #include "doors/slide_door_group.h"
@@ -210,6 +211,12 @@ void Fill(QuoAsseData& a) {
     a.nNum = 3, a.sL = "600", a.sW = "18", a.sH = "720", a.NeedQuotation = 0;
     Fill(a.QuoData);
 }
+void Fill(HandleData& h) {
+    Fill(h.FixData);
+    h.m_csHandleKvm = "lib\\bar", h.NeedQuotation = 1;
+    Fill(h.QuoData);
+    h.width = 128, h.depth = 20, h.height = 35, h.LenChangeAsDoor = 1;
+}
 
 template <class T, class = void>
 struct HasEquality : std::false_type {};
@@ -229,7 +236,8 @@ using ArchivedRecords =
                      HandleFixData,
                      CParamDrawerBody, CParamDrawerBodyLib, CSelfDefDrDrwBoard, CSelfDefParamDrDrw,
                      CSelfDefParamDrDrwLib,
-                     QuotationData, QuoAsseData>;
+                     QuotationData, QuoAsseData,
+                     HandleData>;
 TYPED_TEST_SUITE(RecordRoundTrip, ArchivedRecords);
 
 TYPED_TEST(RecordRoundTrip, StoreThenLoadGivesEveryStoredField) {

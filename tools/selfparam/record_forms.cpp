@@ -7,6 +7,7 @@
 #include "doors/door_style.h"
 #include "doors/drawer_body.h"
 #include "doors/frame_door.h"
+#include "doors/handle_data.h"
 #include "doors/handle_fix_data.h"
 #include "doors/param_drawer_front.h"
 #include "doors/slide_door_group.h"
@@ -87,6 +88,7 @@ const std::vector<RecordForm>& AllRecordForms() {
         Class<DoorStyleSelect>("DoorStyleSelect"),
         Class<ArrayAsse>("ArrayAsse"),
         Class<KitUnitAsse>("KitUnitAsse"),
+        Class<HandleData>("HandleData"),
         Class<HandleFixData>("HandleFixData"),
         Class<CParamDrawerBody>("CParamDrawerBody"),
         Class<CSelfDefDrDrwBoard>("CSelfDefDrDrwBoard"),

@@ -1,6 +1,7 @@
 #include "unit_drawing.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <limits>
 
@@ -10,16 +11,17 @@ namespace {
 
 enum class View { kPlan, kFront, kSide, kIso };
 
-// Unit coordinates: x from 0 to the width, y from 0 to minus the depth (the back),
-// z from 0 up. Each view maps them to page coordinates, y growing downwards.
+// Unit coordinates: x from 0 to the width along the front, y from 0 at the back
+// (the wall) to minus the depth at the front, z from 0 up; the views look as a
+// plan does (+y away from the viewer). Each view maps them to page coordinates,
+// y growing downwards.
 Point2 Project(const Point3d& p, View view) {
     const double cos30 = std::sqrt(3.0) / 2, sin30 = 0.5;
-    const double back = -p.y;  // distance behind the front
     switch (view) {
-        case View::kPlan: return {p.x, p.y};                      // seen from above, back on top
+        case View::kPlan: return {p.x, -p.y};                     // seen from above, the back on top
         case View::kFront: return {p.x, -p.z};                    // seen from the front
-        case View::kSide: return {back, -p.z};                    // seen from the right, front on the left
-        case View::kIso: return {(p.x + back) * cos30, -p.z + (p.x - back) * sin30};
+        case View::kSide: return {p.y, -p.z};                     // seen from the right, the front on the left
+        case View::kIso: return {(p.x + p.y) * cos30, -p.z + (p.x - p.y) * sin30};  // from front right, above
     }
     return {};
 }

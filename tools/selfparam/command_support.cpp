@@ -1,0 +1,185 @@
+#include "command_support.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <exception>
+
+#include "frame/data_folder.h"
+#include "frame/numbers.h"
+#include "frame/platform/decimal.h"
+#include "frame/platform/text.h"
+#include "library/global_param_unit_lib.h"
+#include "tool_files.h"
+
+void AddKitdatOption(CLI::App& command, std::string& folder) {
+    command.add_option("--kitdat", folder,
+                       "the data folder (default: the module's own, the folder kitdat beside the "
+                       "folder that holds the tool's bin folder)")
+        ->type_name("DIR");
+}
+
+bool UseDataFolder(const std::string& folder, std::string& message) {
+    if (folder.empty()) {
+        std::string path;
+        if (!GetKitDataPath(path)) {
+            message = "the data folder cannot be found from the tool's path; give --kitdat DIR";
+            return false;
+        }
+        return true;
+    }
+    struct stat info;
+    if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        message = "no data folder " + folder;
+        return false;
+    }
+    SetKitDataFolder(folder);
+    return true;
+}
+
+void AddSizeOptions(CLI::App& command, SizeTexts& texts) {
+    command.add_option("--size", texts.size,
+                       "the unit's width, depth and height, W,D,H (fewer keep the unit's own)")
+        ->type_name("W,D,H");
+    command.add_option("--extra", texts.extra,
+                       "the values of the parameters from the fourth on, v1,v2,... in order")
+        ->type_name("V1,V2,...");
+}
+
+namespace {
+bool ParseNumbers(const std::string& option, const std::string& text, std::vector<double>& values,
+                  std::string& message) {
+    values.clear();
+    if (text.empty()) return true;
+    size_t from = 0;
+    while (true) {
+        const size_t comma = text.find(',', from);
+        const std::string item = text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+        size_t used = 0;
+        const double value = item.empty() ? 0.0 : ReadDecimal(item, &used);
+        if (item.empty() || item[0] == ' ' || used != item.size()) {
+            message = option + " " + text + ": '" + item + "' is not a decimal number";
+            return false;
+        }
+        values.push_back(value);
+        if (comma == std::string::npos) return true;
+        from = comma + 1;
+    }
+}
+}  // namespace
+
+bool ParseSizes(const SizeTexts& texts, PlacementSizes& sizes, std::string& message) {
+    if (!ParseNumbers("--size", texts.size, sizes.size, message)) return false;
+    if (sizes.size.size() > 3) {
+        message = "--size " + texts.size + ": at most three sizes, W,D,H";
+        return false;
+    }
+    return ParseNumbers("--extra", texts.extra, sizes.extras, message);
+}
+
+bool LoadUnitStore(UnitStore& store, std::string& message) {
+    store.library = CabinetSelfDefParamUnitLib();  // its file names follow the data folder now
+    std::string path;
+    store.database = LocateUnitDatabase(store.library.m_strMdbFile, path);
+    if (!store.database && !FindKitDataFile(store.library.m_strLibFile.c_str(), path)) {
+        std::string folder;
+        GetKitDataPath(folder);
+        message = "no unit library in " + folder + " (neither selfparamunit.mdb nor SelfParamUnit.lib)";
+        return false;
+    }
+    store.path = path;
+    try {
+        if (store.library.ReadData()) return true;
+        message = path + ": the unit library cannot be read";
+    } catch (const std::exception& e) {
+        message = path + ": the unit library does not load: " + e.what();
+    }
+    return false;
+}
+
+bool FindUnit(const std::string& name, CabinetSelfDefParamUnit& unit, std::string& message) {
+    UnitStore store;
+    if (!LoadUnitStore(store, message)) return false;  // names the missing or damaged store
+    try {
+        if (CGlobalCabinetSelfDefParamUnitLib::SearchParamUnit(FromCommandLine(name), unit)) return true;
+        message = "no unit '" + name + "' in " + store.path;
+    } catch (const std::exception& e) {
+        message = store.path + ": unit '" + name + "' does not load: " + e.what();
+    }
+    return false;
+}
+
+void AddUnitOptions(CLI::App& command, UnitOptions& options) {
+    command.add_option("NAME", options.name, "the unit's name (without regard to case)")->required()->type_name("");
+    AddKitdatOption(command, options.kitdat);
+    AddSizeOptions(command, options.sizes);
+}
+
+int PlaceNamedUnit(const std::string& command, const UnitOptions& options,
+                   CabinetSelfDefParamUnit& unit, PlacedUnit& placed) {
+    std::string message;
+    PlacementSizes sizes;
+    if (!ParseSizes(options.sizes, sizes, message)) return Fail(command, message, 2);
+    if (!UseDataFolder(options.kitdat, message)) return Fail(command, message, 2);
+    if (!FindUnit(options.name, unit, message)) return Fail(command, message);
+    const size_t further = unit.m_arrParam.size() > 3 ? unit.m_arrParam.size() - 3 : 0;
+    if (sizes.extras.size() > further)
+        return Fail(command, "--extra: unit '" + options.name + "' has " + std::to_string(further) +
+                                 " parameters after W, D, H",
+                    2);
+    placed = PlaceUnit(unit, sizes);
+    return 0;
+}
+
+std::string ForPeople(const std::string& text) {
+    std::string utf8;
+    if (ConvertCodePageToUtf8(text, GetActiveCodePage(), utf8)) return utf8;
+    std::string shown;
+    for (unsigned char c : text) {
+        if (c >= 0x20 && c < 0x7F) {
+            shown += static_cast<char>(c);
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            shown += hex;
+        }
+    }
+    return shown;
+}
+
+std::string FromCommandLine(const std::string& utf8) {
+    std::string text;
+    return ConvertUtf8ToCodePage(utf8, GetActiveCodePage(), text) ? text : utf8;
+}
+
+std::string NumberText(double value) { return kit_FtoS(value, 6); }
+
+std::string PointText(const Point3d& p) {
+    return "(" + NumberText(p.x) + ", " + NumberText(p.y) + ", " + NumberText(p.z) + ")";
+}
+
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+int Fail(const std::string& command, const std::string& text, int status) {
+    std::fprintf(stderr, "selfparam %s: %s\n", command.c_str(), text.c_str());
+    return status;
+}
+
+int PrintOut(const std::string& command, const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : Fail(command, "cannot write the standard output");
+}
+
+int WriteOut(const std::string& command, const std::string& path, const std::string& text) {
+    std::string message;
+    if (WriteReplacingFile(path, std::vector<uint8_t>(text.begin(), text.end()), message)) return 0;
+    return Fail(command, path + ": " + message);
+}

@@ -1,0 +1,73 @@
+// What the commands over a data folder share: the --kitdat, --size and --extra
+// options, the unit library as the module reads it, texts for people, CSV fields,
+// and failing with a message that names what is concerned.
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <string>
+#include <vector>
+
+#include "library/param_unit_lib.h"
+#include "placement.h"
+
+// Adds "--kitdat DIR" to a command.
+void AddKitdatOption(CLI::App& command, std::string& folder);
+// Makes folder the module's data folder, or with an empty folder keeps the
+// module's own rule; false and a message when there is no such folder.
+bool UseDataFolder(const std::string& folder, std::string& message);
+
+// Adds "--size W,D,H" and "--extra v1,v2,..." to a command.
+struct SizeTexts {
+    std::string size, extra;
+};
+void AddSizeOptions(CLI::App& command, SizeTexts& texts);
+// The sizes the texts give; false and a message for a text that is not a list of
+// decimal numbers (or more than three sizes).
+bool ParseSizes(const SizeTexts& texts, PlacementSizes& sizes, std::string& message);
+
+// The unit library of the data folder as the module's ReadData takes it: the
+// database file when it is there, else the library file.
+struct UnitStore {
+    CabinetSelfDefParamUnitLib library;
+    std::string path;  // the file it came from
+    bool database = false;
+};
+// False and a message naming the file when there is no store or it does not load.
+bool LoadUnitStore(UnitStore& store, std::string& message);
+
+// The unit of that name (a UTF-8 text from the command line) as the process-wide
+// library finds it; false and a message naming the unit and the store otherwise.
+bool FindUnit(const std::string& name, CabinetSelfDefParamUnit& unit, std::string& message);
+
+// The arguments of a command that places a unit: NAME, --kitdat, --size, --extra.
+struct UnitOptions {
+    std::string kitdat, name;
+    SizeTexts sizes;
+};
+void AddUnitOptions(CLI::App& command, UnitOptions& options);
+// Finds the unit and places it; 0 with the unit and its placement, or the exit
+// status after a message (2 for a usage error, 1 for a missing unit or store).
+int PlaceNamedUnit(const std::string& command, const UnitOptions& options,
+                   CabinetSelfDefParamUnit& unit, PlacedUnit& placed);
+
+// A text of the active code page as UTF-8; bytes that are no character of it
+// show as \xHH.
+std::string ForPeople(const std::string& text);
+// A UTF-8 text from the command line in the active code page (as given when it
+// has no form there).
+std::string FromCommandLine(const std::string& utf8);
+// A number as the tool prints it: at most six decimals, no exponent.
+std::string NumberText(double value);
+std::string PointText(const Point3d& p);  // "(x, y, z)"
+// One CSV field: quoted when it holds a comma, a quote or a line break, its
+// quotes doubled.
+std::string CsvField(const std::string& text);
+
+// Prints "selfparam COMMAND: text" on standard error and gives status.
+int Fail(const std::string& command, const std::string& text, int status = 1);
+// Writes text to standard output; 1 (after a message) when that fails.
+int PrintOut(const std::string& command, const std::string& text);
+// Replaces the file at path with text (through a temporary file renamed over it);
+// 0, or 1 after a message naming the file.
+int WriteOut(const std::string& command, const std::string& path, const std::string& text);

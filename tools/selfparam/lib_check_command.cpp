@@ -1,0 +1,86 @@
+#include "lib_check_command.h"
+
+#include <memory>
+#include <string>
+
+#include "command_support.h"
+#include "formula_check.h"
+#include "frame/platform/message_box.h"
+#include "frame/platform/text.h"
+#include "json_fields.h"
+
+namespace {
+
+const char kCommand[] = "lib check";
+
+struct CheckOptions {
+    std::string kitdat;
+    bool json = false;
+};
+
+std::string FailureText(const FormulaFailure& f) {
+    std::string text = ForPeople(f.unit) + ": ";
+    if (f.board >= 0) text += "board " + std::to_string(f.board) + " (" + ForPeople(f.boardTexts) + "): ";
+    text += f.field + " \"" + ForPeople(f.formula) + "\": ";
+    text += f.word.empty() ? "does not evaluate" : "'" + ForPeople(f.word) + "' is no parameter";
+    return text + "\n";
+}
+
+Json FailureJson(const FormulaFailure& f) {
+    const JsonForms forms{GetActiveCodePage()};
+    return {{"unit", forms.Text(f.unit)},           {"board", f.board},
+            {"boardTexts", forms.Text(f.boardTexts)}, {"field", f.field},
+            {"formula", forms.Text(f.formula)},       {"word", forms.Text(f.word)}};
+}
+
+int RunCheck(const CheckOptions& options) {
+    std::string message;
+    if (!UseDataFolder(options.kitdat, message)) return Fail(kCommand, message, 2);
+    UnitStore store;
+    if (!LoadUnitStore(store, message)) return Fail(kCommand, message);
+
+    // The module's messages are the check's findings, not boxes to show.
+    const MessageBoxHandler previous = SetMessageBoxHandler([](const std::string&) {});
+    std::vector<FormulaFailure> failures;
+    for (const CabinetSelfDefParamUnit& unit : store.library.m_arrParamUnit)
+        for (const FormulaFailure& f : CheckUnitFormulas(unit)) failures.push_back(f);
+    SetMessageBoxHandler(previous);
+
+    std::string text;
+    if (options.json) {
+        Json list = Json::array();
+        for (const FormulaFailure& f : failures) list.push_back(FailureJson(f));
+        text = Json{{"store", store.path},
+                    {"units", store.library.m_arrParamUnit.size()},
+                    {"failures", list}}
+                   .dump(2) +
+               "\n";
+    } else {
+        for (const FormulaFailure& f : failures) text += FailureText(f);
+        text += store.path + ": " + std::to_string(store.library.m_arrParamUnit.size()) + " units, " +
+                (failures.empty() ? std::string("every formula evaluates")
+                                  : std::to_string(failures.size()) + " formulas fail") +
+                "\n";
+    }
+    const int printed = PrintOut(kCommand, text);
+    return printed ? printed : failures.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+void AddLibCheckCommand(CLI::App& group, int& status) {
+    CLI::App* check = group.add_subcommand(
+        "check", "evaluate every formula of every unit against the unit's own parameters");
+    auto options = std::make_shared<CheckOptions>();
+    AddKitdatOption(*check, options->kitdat);
+    check->add_flag("--json", options->json, "print JSON instead of text");
+    check->footer(
+        "Checks the parameters' relative formulas, each board's sizes, origin, axis\n"
+        "points, outline and conditions, the unit's outlines and wall-unit edges, the\n"
+        "door divisions with their doors' segments (against L and H of the opening)\n"
+        "and the dimension annotations. Each failure prints as\n"
+        "  UNIT: board INDEX (TEXTS): FIELD \"FORMULA\": 'WORD' is no parameter\n"
+        "The store is the one lib list reads. Exit status: 0 when every formula\n"
+        "evaluates, 1 when one fails or the library does not load, 2 for a usage error.");
+    check->callback([options, &status] { status = RunCheck(*options); });
+}

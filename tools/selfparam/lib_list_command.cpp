@@ -1,0 +1,76 @@
+#include "lib_list_command.h"
+
+#include <memory>
+#include <string>
+
+#include "command_support.h"
+#include "frame/platform/text.h"
+#include "json_fields.h"
+
+namespace {
+
+const char kCommand[] = "lib list";
+
+struct ListOptions {
+    std::string kitdat;
+    bool json = false;
+};
+
+std::string StoreKind(const UnitStore& store) { return store.database ? "database" : "library file"; }
+
+Json ListJson(const UnitStore& store) {
+    const JsonForms forms{GetActiveCodePage()};
+    Json units = Json::array();
+    for (const CabinetSelfDefParamUnit& unit : store.library.m_arrParamUnit) {
+        Json params = Json::array();
+        for (const ParamData& p : unit.m_arrParam)
+            params.push_back({{"name", forms.Text(p.m_strName)},
+                              {"value", DoubleToJson(p.m_dValue)},
+                              {"relativeFormula", forms.Text(p.m_strRelFormula)}});
+        units.push_back({{"folder", forms.Text(unit.m_strFolder)},
+                         {"name", forms.Text(unit.m_strName)},
+                         {"boards", unit.m_arrBoard.size()},
+                         {"parameters", params}});
+    }
+    return {{"store", store.path}, {"kind", StoreKind(store)}, {"units", units}};
+}
+
+std::string ListText(const UnitStore& store) {
+    std::string text = store.path + " (" + StoreKind(store) + "): " +
+                       std::to_string(store.library.m_arrParamUnit.size()) + " units\n";
+    for (const CabinetSelfDefParamUnit& unit : store.library.m_arrParamUnit) {
+        text += ForPeople(unit.m_strFolder) + "/" + ForPeople(unit.m_strName) + "  " +
+                std::to_string(unit.m_arrBoard.size()) + " boards ";
+        for (const ParamData& p : unit.m_arrParam) {
+            text += " " + ForPeople(p.m_strName) + "=" + NumberText(p.m_dValue);
+            if (!p.m_strRelFormula.empty()) text += " (=" + ForPeople(p.m_strRelFormula) + ")";
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+int RunList(const ListOptions& options) {
+    std::string message;
+    if (!UseDataFolder(options.kitdat, message)) return Fail(kCommand, message, 2);
+    UnitStore store;
+    if (!LoadUnitStore(store, message)) return Fail(kCommand, message);
+    return PrintOut(kCommand, options.json ? ListJson(store).dump(2) + "\n" : ListText(store));
+}
+
+}  // namespace
+
+void AddLibListCommand(CLI::App& group, int& status) {
+    CLI::App* list = group.add_subcommand("list", "the units of the data folder's unit library");
+    auto options = std::make_shared<ListOptions>();
+    AddKitdatOption(*list, options->kitdat);
+    list->add_flag("--json", options->json, "print JSON instead of text");
+    list->footer(
+        "The store is the one the module reads: selfparamunit.mdb when the data folder\n"
+        "holds it (its driver is found through ODBCSYSINI; the project's list is\n"
+        "deps/odbc), else SelfParamUnit.lib. Each unit shows as FOLDER/NAME, its number\n"
+        "of boards and its parameters NAME=VALUE, a relative one with its formula.\n"
+        "Exit status: 0 when the library was listed, 1 when there is none or it does\n"
+        "not load, 2 for a usage error (no such data folder).");
+    list->callback([options, &status] { status = RunList(*options); });
+}

@@ -1,0 +1,43 @@
+#include "unit_draw_command.h"
+
+#include <memory>
+#include <string>
+
+#include "command_support.h"
+#include "units/param_unit.h"
+
+namespace {
+
+const char kCommand[] = "unit draw";
+
+struct DrawOptions {
+    UnitOptions unit;
+    std::string out;
+};
+
+int RunDraw(const DrawOptions& options) {
+    CabinetSelfDefParamUnit unit;
+    PlacedUnit placed;
+    if (const int status = PlaceNamedUnit(kCommand, options.unit, unit, placed)) return status;
+    UnitPicture picture = PictureOf(placed);
+    picture.title = ForPeople(picture.title);
+    return WriteOut(kCommand, options.out, DrawUnit(picture));
+}
+
+}  // namespace
+
+void AddUnitDrawCommand(CLI::App& group, int& status) {
+    CLI::App* draw = group.add_subcommand("draw", "the SVG drawing of a placed unit");
+    auto options = std::make_shared<DrawOptions>();
+    AddUnitOptions(*draw, options->unit);
+    draw->add_option("-o,--output", options->out, "the SVG file to write")->required()->type_name("FILE.svg");
+    draw->footer(
+        "The unit is placed as unit show places it and drawn at one scale: a plan view\n"
+        "of its outlines and wall-unit edges, and front, side and isometric views of\n"
+        "every board whose conditions hold (its outline lifted by its thickness where it\n"
+        "has one, else the box of its three sizes in its coordinate system), with the\n"
+        "overall sizes written on it. OUT is replaced only when the drawing is whole.\n"
+        "Exit status: 0 when OUT was written, 1 when the unit or the library is not\n"
+        "there or OUT cannot be written, 2 for a usage error.");
+    draw->callback([options, &status] { status = RunDraw(*options); });
+}

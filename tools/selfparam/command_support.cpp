@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "frame/data_folder.h"
@@ -33,7 +34,11 @@ bool UseDataFolder(const std::string& folder, std::string& message) {
         message = "no data folder " + folder;
         return false;
     }
-    SetKitDataFolder(folder);
+    // The module's file names begin with the folder; a relative one would be looked
+    // for inside the folder again.
+    char* absolute = realpath(folder.c_str(), nullptr);
+    SetKitDataFolder(absolute ? absolute : folder);
+    std::free(absolute);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "formula/substitution.h"
 #include "frame/platform/message_box.h"
+#include "placement.h"
 #include "units/param_unit.h"
 
 namespace {
@@ -86,14 +87,18 @@ private:
     std::string m_boardTexts;
 };
 
-// The opening of a door: L and H, the division board's first two sizes.
+// The opening of a door: the division board's sizes under the names a placed
+// door's segments see.
 ParamDataArray OpeningParams(const ParamDataArray& params, const CabinetParamBoard& board) {
     double sizes[3] = {0, 0, 0};
     board.GetDimension(params, sizes[0], sizes[1], sizes[2]);
-    ParamDataArray opening(2);
-    opening[0].m_strName = "L", opening[0].m_dValue = sizes[0];
-    opening[1].m_strName = "H", opening[1].m_dValue = sizes[1];
-    return opening;
+    const DoorOpening opening = OpeningOf(sizes);
+    ParamDataArray list(3);
+    for (int k = 0; k < 3; ++k) {
+        list[k].m_strName = DoorOpening::kNames[k];
+        list[k].m_dValue = opening.values[k];
+    }
+    return list;
 }
 
 }  // namespace

@@ -22,6 +22,6 @@ struct FormulaFailure {
 // contour points, arc points and radii (where the contour is used) and both sides
 // of its conditions; the unit's outlines and wall-unit edges (when it is not
 // rectangular); every door division's board as a board, and its door's segment
-// formulas against L and H, the division board's first two sizes; the annotations'
+// formulas against L, H and T, the division board's three sizes; the annotations'
 // points and values. The module's message box is captured while it runs.
 std::vector<FormulaFailure> CheckUnitFormulas(const CabinetSelfDefParamUnit& unit);

@@ -42,7 +42,47 @@ void UnitOutlines(const CabinetSelfDefParamUnit& unit, const ParamDataArray& all
         for (const ParamPoint& p : *lists[k]) placed.wallEdges[k].push_back(p.ToPoint3d(all));
 }
 
+PlacedBoard PlaceBoard(const CabinetParamBoard& board, int index, const ParamDataArray& all) {
+    PlacedBoard b;
+    b.index = index;
+    b.texts[0] = board.m_strText1, b.texts[1] = board.m_strText2;
+    b.texts[2] = board.m_strText3, b.texts[3] = board.m_strText4;
+    board.GetDimension(all, b.sizes[0], b.sizes[1], b.sizes[2]);
+    board.GetCoordSystemByUcs(all, b.origin, b.ptX, b.ptY, b.ptZ);
+    b.conditionsHold = board.CheckDimOk(all) != 0;
+    if (board.m_nContourMode != 0 && !board.m_arrContour.empty())
+        board.GetBoardContourPointArray(all, b.outline);
+    return b;
+}
+
+PlacedDoor PlaceDoor(const CabinetSelfDefDoorDiv& division, int index, const ParamDataArray& all) {
+    PlacedDoor door;
+    door.board = PlaceBoard(division.m_Board, index, all);
+    door.doorName = division.m_Door.m_csName;
+    const DoorOpening opening = OpeningOf(door.board.sizes);
+    const char* const* n = DoorOpening::kNames;
+    const double* v = opening.values;
+    for (const SegDoor& segment : division.m_Door.m_arrSegDoor) {
+        PlacedSegment s;
+        // The fourth name of the opening repeats the third: a name given twice keeps its first value.
+        s.length = segment.GetSegLength(n[0], n[1], n[2], n[2], v[0], v[1], v[2], v[2]);
+        s.height = segment.GetSegHeight(n[0], n[1], n[2], n[2], v[0], v[1], v[2], v[2]);
+        segment.GetXYCoord(s.x, s.y, n[0], n[1], n[2], n[2], v[0], v[1], v[2], v[2]);
+        s.kind = segment.m_nSegType;
+        door.segments.push_back(s);
+    }
+    return door;
+}
+
 }  // namespace
+
+constexpr const char* DoorOpening::kNames[3];
+
+DoorOpening OpeningOf(const double boardSizes[3]) {
+    DoorOpening opening;
+    for (int k = 0; k < 3; ++k) opening.values[k] = boardSizes[k];
+    return opening;
+}
 
 PlacedUnit PlaceUnit(const CabinetSelfDefParamUnit& original, const PlacementSizes& sizes) {
     CabinetSelfDefParamUnit unit = original;
@@ -60,19 +100,10 @@ PlacedUnit PlaceUnit(const CabinetSelfDefParamUnit& original, const PlacementSiz
     placed.params = unit.m_arrParam;
     ParamDataArray all;
     unit.SortParamDataArray(all);
-    for (size_t i = 0; i < unit.m_arrBoard.size(); ++i) {
-        const CabinetParamBoard& board = unit.m_arrBoard[i];
-        PlacedBoard b;
-        b.index = static_cast<int>(i);
-        b.texts[0] = board.m_strText1, b.texts[1] = board.m_strText2;
-        b.texts[2] = board.m_strText3, b.texts[3] = board.m_strText4;
-        board.GetDimension(all, b.sizes[0], b.sizes[1], b.sizes[2]);
-        board.GetCoordSystemByUcs(all, b.origin, b.ptX, b.ptY, b.ptZ);
-        b.conditionsHold = board.CheckDimOk(all) != 0;
-        if (board.m_nContourMode != 0 && !board.m_arrContour.empty())
-            board.GetBoardContourPointArray(all, b.outline);
-        placed.boards.push_back(b);
-    }
+    for (size_t i = 0; i < unit.m_arrBoard.size(); ++i)
+        placed.boards.push_back(PlaceBoard(unit.m_arrBoard[i], static_cast<int>(i), all));
+    for (size_t i = 0; i < unit.m_arrDoorDiv.size(); ++i)
+        placed.doors.push_back(PlaceDoor(unit.m_arrDoorDiv[i], static_cast<int>(i), all));
     UnitOutlines(unit, all, placed);
     return placed;
 }

@@ -22,6 +22,18 @@ struct PlacedBoard {
     std::vector<Point3d> outline;  // empty when the board has no contour
 };
 
+// A door division: its board, and each segment of its door in the opening the
+// board gives (see DoorOpening).
+struct PlacedSegment {
+    double length = 0, height = 0, x = 0, y = 0;
+    int kind = 2;  // 1 a drawer front, 2 a door
+};
+struct PlacedDoor {
+    PlacedBoard board;
+    std::string doorName;
+    std::vector<PlacedSegment> segments;
+};
+
 struct PlacedUnit {
     std::string name, folder;
     ParamDataArray params;  // the unit's parameters after the relative pass
@@ -29,7 +41,16 @@ struct PlacedUnit {
     int contour2Same = 1;
     std::vector<Point3d> outline1, outline2;
     std::vector<Point3d> wallEdges[4];
+    std::vector<PlacedDoor> doors;
 };
+
+// The names and values a door's segment formulas are evaluated against: L, H and
+// T, the three sizes of the division's board.
+struct DoorOpening {
+    static constexpr const char* kNames[3] = {"L", "H", "T"};
+    double values[3] = {0, 0, 0};
+};
+DoorOpening OpeningOf(const double boardSizes[3]);
 
 // Sizes and further values given on the command line; a size left out keeps the
 // unit's default.

@@ -45,6 +45,19 @@ std::string ShowText(const PlacedUnit& placed) {
                 ", z " + PointText(b.ptZ) + "\n";
         if (!b.outline.empty()) text += "  outline" + PointsText(b.outline) + "\n";
     }
+    for (size_t d = 0; d < placed.doors.size(); ++d) {
+        const PlacedDoor& door = placed.doors[d];
+        const PlacedBoard& b = door.board;
+        text += "door division " + std::to_string(d) + " " + BoardTexts(b) + ": " + NumberText(b.sizes[0]) +
+                " x " + NumberText(b.sizes[1]) + " x " + NumberText(b.sizes[2]) + " at " + PointText(b.origin) +
+                ", door '" + ForPeople(door.doorName) + "'\n";
+        for (size_t k = 0; k < door.segments.size(); ++k) {
+            const PlacedSegment& seg = door.segments[k];
+            text += "  segment " + std::to_string(k) + (seg.kind == 1 || seg.kind == 3 ? " drawer front: " : " door: ") +
+                    NumberText(seg.length) + " x " + NumberText(seg.height) + " at (" + NumberText(seg.x) + ", " +
+                    NumberText(seg.y) + ")\n";
+        }
+    }
     text += "outline 1:" + PointsText(placed.outline1) + "\n";
     text += placed.contour2Same ? std::string("outline 2: the same\n")
                                 : "outline 2:" + PointsText(placed.outline2) + "\n";
@@ -67,11 +80,10 @@ Json ShowJson(const PlacedUnit& placed) {
         params.push_back({{"name", forms.Text(p.m_strName)},
                           {"value", DoubleToJson(p.m_dValue)},
                           {"relativeFormula", forms.Text(p.m_strRelFormula)}});
-    Json boards = Json::array();
-    for (const PlacedBoard& b : placed.boards) {
+    auto boardJson = [&forms](const PlacedBoard& b) {
         Json texts = Json::array();
         for (const std::string& t : b.texts) texts.push_back(forms.Text(t));
-        boards.push_back({{"index", b.index},
+        return Json{{"index", b.index},
                           {"texts", texts},
                           {"sizes", {DoubleToJson(b.sizes[0]), DoubleToJson(b.sizes[1]), DoubleToJson(b.sizes[2])}},
                           {"origin", PointJson(b.origin)},
@@ -79,7 +91,20 @@ Json ShowJson(const PlacedUnit& placed) {
                           {"ptY", PointJson(b.ptY)},
                           {"ptZ", PointJson(b.ptZ)},
                           {"conditionsHold", b.conditionsHold},
-                          {"outline", PointsJson(b.outline)}});
+                          {"outline", PointsJson(b.outline)}};
+    };
+    Json boards = Json::array();
+    for (const PlacedBoard& b : placed.boards) boards.push_back(boardJson(b));
+    Json doors = Json::array();
+    for (const PlacedDoor& door : placed.doors) {
+        Json segments = Json::array();
+        for (const PlacedSegment& seg : door.segments)
+            segments.push_back({{"kind", seg.kind},
+                                {"length", DoubleToJson(seg.length)},
+                                {"height", DoubleToJson(seg.height)},
+                                {"x", DoubleToJson(seg.x)},
+                                {"y", DoubleToJson(seg.y)}});
+        doors.push_back({{"board", boardJson(door.board)}, {"door", forms.Text(door.doorName)}, {"segments", segments}});
     }
     Json edges = Json::array();
     for (const auto& edge : placed.wallEdges) edges.push_back(PointsJson(edge));
@@ -87,6 +112,7 @@ Json ShowJson(const PlacedUnit& placed) {
             {"name", forms.Text(placed.name)},
             {"parameters", params},
             {"boards", boards},
+            {"doorDivisions", doors},
             {"outline2Same", placed.contour2Same != 0},
             {"outline1", PointsJson(placed.outline1)},
             {"outline2", PointsJson(placed.outline2)},
@@ -113,7 +139,9 @@ void AddUnitShowCommand(CLI::App& group, int& status) {
         "parameters in order), one pass of the relative formulas follows. Prints the\n"
         "parameters after that pass; each board with its three sizes, its coordinate\n"
         "system (origin and a point on each axis), whether its conditions hold, and its\n"
-        "outline when it has one; the unit's two outlines and its four wall-unit edges.\n"
+        "outline when it has one; each door division's board and its door's segments\n"
+        "(length, height and corner, over L, H and T, the division board's three sizes);\n"
+        "the unit's two outlines and its four wall-unit edges.\n"
         "Exit status: 0 when the unit was shown, 1 when the unit or the library is not\n"
         "there or does not load, 2 for a usage error.");
     show->callback([options, &status] { status = RunShow(*options); });

@@ -1,23 +1,63 @@
 #!/usr/bin/env bash
-# The demo: a few cabinet formulas through the tool.
+# The demo: a data folder built from the JSON sources in examples/kitdat, its unit
+# library in both stores, listed and checked, a base unit placed at two widths with
+# its cut list, and SVG drawings of every unit.
 set -euo pipefail
 tool=${1:?usage: demo.sh path/to/selfparam}
+top=$(cd "$(dirname "$0")/.." && pwd)
+out="$top/build/demo"
+kitdat="$out/kitdat"
+# The database store is an SQLite file reached through the project's ODBC driver list.
+export ODBCSYSINI="$top/deps/odbc"
 
-# A base cabinet 600 wide, 560 deep, 720 high, of 18 mm boards.
-cabinet=(W=600 D=560 H=720 T=18)
-
-show() {  # show WHAT FORMULA: prints the formula and its value over the cabinet
-    printf '%-34s %-26s = %s\n' "$1" "$2" "$("$tool" eval "$2" "${cabinet[@]}")"
+run() {  # prints the command as a user types it, then runs it
+    echo
+    echo "\$ selfparam $*" | sed "s|$top/||g"
+    "$tool" "$@"
 }
 
-echo "cabinet: ${cabinet[*]}"
-show "side panel height" "H-T"
-show "bottom width between the sides" "W-2*T"
-show "shelf width (at least 100)" "max(W-2*T-2,100)"
-show "shelf depth behind a 20 mm inset" "D-20"
-show "angled end panel, cut at 60 deg" "D/sin(60)"
-show "side panel diagonal (squareness)" "sqrt(D*D+(H-T)*(H-T))"
+rm -rf "$out"
+mkdir -p "$kitdat" "$out/broken"
+
+echo "== the unit library from examples/kitdat/SelfParamUnit.lib.json"
+run pack "$top/examples/kitdat/SelfParamUnit.lib.json" -o "$kitdat/SelfParamUnit.lib"
+run lib list --kitdat "$kitdat"
 
 echo
-echo "one formula per line on standard input: H-T, W/2 and W+X (there is no X):"
-printf 'H-T\nW/2\nW+X\n' | "$tool" eval - "${cabinet[@]}" 2>&1 | sed 's/^/  /' || echo "  exit status 1: a formula was rejected"
+echo "== into the database store; from now on the module reads the database"
+run lib convert SelfParamUnit.lib selfparamunit.mdb --kitdat "$kitdat"
+run lib list --kitdat "$kitdat"
+run lib check --kitdat "$kitdat"
+
+echo
+echo "== a library with mistakes: lib check names each formula and word"
+run pack "$top/examples/kitdat/broken/SelfParamUnit.lib.json" -o "$out/broken/SelfParamUnit.lib"
+run lib check --kitdat "$out/broken" || echo "(exit status $?)"
+
+echo
+echo "== the base unit at 600 x 560 x 720 and at 900 x 560 x 720"
+echo "   (from 800 wide a middle side and two shelves replace the one shelf, and N, the"
+echo "   number of doors, follows W through its formula 1+int(W/800))"
+run unit show Base --size 600,560,720 --kitdat "$kitdat"
+run unit show Base --size 900,560,720 --kitdat "$kitdat"
+run unit cutlist Base --size 900,560,720 --kitdat "$kitdat"
+
+echo
+echo "== the drawer unit: a door division holding a two-segment front"
+run unit show Drawers --kitdat "$kitdat" | sed -n '/^door division/,/^outline 1/p' | sed '$d'
+
+echo
+echo "== drawings"
+run unit draw Base --size 600,560,720 --kitdat "$kitdat" -o "$out/base-600.svg"
+run unit draw Base --size 900,560,720 --kitdat "$kitdat" -o "$out/base-900.svg"
+run unit draw Wall --kitdat "$kitdat" -o "$out/wall.svg"
+run unit draw Corner --kitdat "$kitdat" -o "$out/corner.svg"
+run unit draw Drawers --kitdat "$kitdat" -o "$out/drawers.svg"
+
+echo
+echo "== a formula on its own"
+run eval "max(W-2*T-2,100)" W=600 T=18
+
+echo
+echo "The files are in ${out#$top/}:"
+(cd "$out" && find . -type f | sort | sed 's|^\./|  |')

@@ -17,9 +17,10 @@ public:
     void SetBoard(int index, const CabinetParamBoard* board) {
         m_board = index;
         m_boardTexts.clear();
-        if (board)
-            m_boardTexts = board->m_strText1 + "/" + board->m_strText2 + "/" + board->m_strText3 +
-                           "/" + board->m_strText4;
+        if (!board) return;
+        for (const std::string* text : {&board->m_strText1, &board->m_strText2, &board->m_strText3,
+                                        &board->m_strText4})
+            if (!text->empty()) m_boardTexts += (m_boardTexts.empty() ? "" : "/") + *text;
     }
 
     // Checks one formula; an optional one may be empty.

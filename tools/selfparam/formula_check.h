@@ -11,7 +11,7 @@ class CabinetSelfDefParamUnit;
 struct FormulaFailure {
     std::string unit;        // the unit's name
     int board = -1;          // index in m_arrBoard, or -1 for a formula outside the boards
-    std::string boardTexts;  // the board's texts m_strText1..4, joined by "/"
+    std::string boardTexts;  // the board's texts m_strText1..4 that are not empty, joined by "/"
     std::string field;       // where the formula stands, e.g. "m_arrContour[2].m_Point.m_strY"
     std::string formula;
     std::string word;        // the word that is no parameter; empty for an empty formula

@@ -1,0 +1,154 @@
+// The selfparam tool's lib list, lib check and lib convert, run as a user runs
+// them over data folders the tests make through the module.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "support/tool_units.h"
+#include "json_fields.h"
+
+namespace {
+
+const char kGbkWidth[] = "\xBF\xED\xB6\xC8";  // 宽度 in code page 936
+
+using ToolLibrary = ToolUnitLibraryTest;
+
+TEST_F(ToolLibrary, ListShowsTheLibraryFilesUnitsWithTheirParametersInUtf8) {
+    CabinetSelfDefParamUnit wide = UnitNamed(std::string("Wall ") + kGbkWidth);
+    MakeLibraryFile({ToolBaseUnit(), wide});
+    const ToolRun run = Tool({"lib", "list"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(LibPath() + " (library file): 2 units"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Base/Base 600  6 boards  W=600 D=560 H=720 T=18 N=1 (=1+int(W/800))"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("Cabinet/Wall \xE5\xAE\xBD\xE5\xBA\xA6  0 boards"), std::string::npos) << run.out;
+
+    const ToolRun json = Tool({"lib", "list", "--json"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    const Json doc = Json::parse(json.out);
+    EXPECT_EQ(doc["kind"], "library file");
+    ASSERT_EQ(doc["units"].size(), 2u);
+    EXPECT_EQ(doc["units"][0]["boards"], 6);
+    EXPECT_EQ(doc["units"][0]["parameters"][4]["relativeFormula"], "1+int(W/800)");
+    EXPECT_EQ(doc["units"][1]["name"], "Wall \xE5\xAE\xBD\xE5\xBA\xA6");
+}
+
+TEST_F(ToolLibrary, ListReadsTheDatabaseWhenTheFolderHoldsOne) {
+    MakeLibraryFile({UnitNamed("In the file")});
+    MakeDatabase();
+    InsertUnit(UnitNamed("In the database"));
+    const ToolRun run = Tool({"lib", "list"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(MdbPath() + " (database): 1 units"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("In the database"), std::string::npos);
+    EXPECT_EQ(run.out.find("In the file"), std::string::npos);
+}
+
+TEST_F(ToolLibrary, MissingDamagedOrUnknownStoresAreNamed) {
+    ToolRun run = Tool({"lib", "list"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("no unit library in " + folder.path), std::string::npos) << run.err;
+
+    std::ofstream(LibPath(), std::ios::binary) << std::string("\x03\x00\x00\x00\x05", 5);
+    run = Tool({"lib", "check"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(LibPath() + ": the unit library does not load"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+
+    run = RunTool({"lib", "list", "--kitdat", folder.File("nowhere")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("no data folder " + folder.File("nowhere")), std::string::npos) << run.err;
+    EXPECT_EQ(RunTool({"lib", "list", "--colour"}).status, 2);
+    EXPECT_EQ(RunTool({"lib"}).status, 2);
+}
+
+TEST_F(ToolLibrary, CheckReportsEachFailingFormulaWithItsPlaceAndNoMessageBox) {
+    CabinetSelfDefParamUnit broken = ToolBaseUnit();
+    broken.m_strName = "Broken";
+    broken.m_arrBoard[2].m_strDim1 = "W-2*THICK";
+    broken.m_arrBoard[5].m_arrDimCheck[0].m_csLeft = "HEIGHT";
+    broken.m_arrParam[4].m_strRelFormula = "1+int(W/WIDTH)";
+    MakeLibraryFile({ToolBaseUnit(), broken});
+
+    const ToolRun run = Tool({"lib", "check"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out,
+              "Broken: m_arrParam[4].m_strRelFormula \"1+int(W/WIDTH)\": 'WIDTH' is no parameter\n"
+              "Broken: board 2 (Bottom): m_strDim1 \"W-2*THICK\": 'THICK' is no parameter\n"
+              "Broken: board 5 (Shelf, \"adjustable\"): m_arrDimCheck[0].m_csLeft \"HEIGHT\": 'HEIGHT' is no "
+              "parameter\n" +
+                  LibPath() + ": 2 units, 3 formulas fail\n");
+    EXPECT_EQ(run.err, "");  // the module's message boxes were captured
+
+    const ToolRun json = Tool({"lib", "check", "--json"});
+    EXPECT_EQ(json.status, 1);
+    const Json doc = Json::parse(json.out);
+    ASSERT_EQ(doc["failures"].size(), 3u);
+    EXPECT_EQ(doc["failures"][1]["board"], 2);
+    EXPECT_EQ(doc["failures"][1]["field"], "m_strDim1");
+    EXPECT_EQ(doc["failures"][1]["word"], "THICK");
+}
+
+TEST_F(ToolLibrary, CheckOfSoundUnitsSucceeds) {
+    MakeLibraryFile({ToolBaseUnit(), UnitNamed("Empty")});
+    const ToolRun run = Tool({"lib", "check"});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(run.out, LibPath() + ": 2 units, every formula evaluates\n");
+}
+
+TEST_F(ToolLibrary, ConvertMakesTheDatabaseAndBackGivesTheSameFile) {
+    MakeLibraryFile({ToolBaseUnit(), UnitNamed(std::string("Wall ") + kGbkWidth)});
+    const std::string original = Contents(LibPath());
+    ToolRun run = Tool({"lib", "convert", "SelfParamUnit.lib", "selfparamunit.mdb"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "2 units from " + LibPath() + " to " + MdbPath() + "\n");
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"Base 600", std::string("Wall ") + kGbkWidth}));
+    EXPECT_EQ(folder.Names().size(), 2u);  // no work folder left behind
+
+    unlink(LibPath().c_str());
+    run = Tool({"lib", "convert", MdbPath(), LibPath()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Contents(LibPath()), original);
+}
+
+TEST_F(ToolLibrary, ConvertIntoAnExistingDatabaseReplacesItsRows) {
+    MakeLibraryFile({UnitNamed("New")});
+    MakeDatabase();
+    InsertUnit(UnitNamed("Old"));
+    const ToolRun run = Tool({"lib", "convert", "SelfParamUnit.lib", "selfparamunit.mdb"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(RowNames(), std::vector<std::string>{"New"});
+}
+
+TEST_F(ToolLibrary, AFailedConvertWritesNothing) {
+    ToolRun run = Tool({"lib", "convert", "SelfParamUnit.lib", "selfparamunit.mdb"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("no file " + LibPath()), std::string::npos) << run.err;
+    EXPECT_TRUE(folder.Names().empty());
+
+    MakeLibraryFile({UnitNamed("A")});
+    run = Tool({"lib", "convert", "SelfParamUnit.lib", folder.File("missing/selfparamunit.mdb")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(folder.File("missing/selfparamunit.mdb")), std::string::npos) << run.err;
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"SelfParamUnit.lib"});
+
+    run = Tool({"lib", "convert", "SelfParamUnit.lib", "other.lib"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("other.lib: a unit library is named"), std::string::npos) << run.err;
+    run = Tool({"lib", "convert", "SelfParamUnit.lib", folder.File("x/SelfParamUnit.lib")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"SelfParamUnit.lib"});
+}
+
+TEST(ToolLibraryHelp, EveryCommandTellsItsArgumentsAndExitStatus) {
+    for (const char* command : {"list", "check", "convert"}) {
+        const ToolRun run = RunTool({"lib", command, "--help"});
+        EXPECT_EQ(run.status, 0) << command;
+        EXPECT_NE(run.out.find("--kitdat DIR"), std::string::npos) << command;
+        EXPECT_NE(run.out.find("Exit status: 0"), std::string::npos) << command;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+// The selfparam tool's unit show, unit cutlist and unit draw, run as a user runs
+// them over a data folder the tests make through the module.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+
+#include "json_fields.h"
+#include "support/tool_units.h"
+#include "support/xml_check.h"
+
+namespace {
+
+const char kGbkWidth[] = "\xBF\xED\xB6\xC8";  // 宽度 in code page 936
+const char kUtf8Width[] = "\xE5\xAE\xBD\xE5\xBA\xA6";
+
+// A unit whose plan outline has an arc: a quarter circle about (W, -D) from
+// (C, -D) to (W, -C), C being the arm depth.
+CabinetSelfDefParamUnit CornerUnit() {
+    CabinetSelfDefParamUnit u = ToolBaseUnit();
+    u.m_strName = std::string("Corner ") + kGbkWidth;
+    u.m_arrParam[0].m_dValue = 900, u.m_arrParam[1].m_dValue = 900;
+    ParamData c;
+    c.m_strName = "C", c.m_dValue = 560;
+    u.m_arrParam.push_back(c);
+    u.m_bRectContour = 0;
+    auto point = [](const char* x, const char* y) {
+        ParamPtWithSegProp p;
+        p.m_Point.Set(x, y, "H");
+        return p;
+    };
+    u.m_arrContour1 = {point("0", "0"), point("0", "-D"), point("C", "-D"), point("W", "-C"), point("W", "0")};
+    PtSegProp& arc = u.m_arrContour1[2].m_SegProp;
+    arc.m_bLine = 0, arc.m_nArcType = 0, arc.m_nArcDir = 0;
+    arc.m_ptArc.Set("W", "-D", "H");
+    u.m_arrWallEdge2 = {ParamPoint("W", "0", "0"), ParamPoint("0", "0", "0")};
+    // The bottom follows an outline of its own: a triangle.
+    CabinetParamBoard& bottom = u.m_arrBoard[2];
+    bottom.m_nContourMode = 1;
+    bottom.m_arrContour = {point("0", "0"), point("100", "0"), point("0", "100"), point("0", "0")};
+    return u;
+}
+
+class ToolUnit : public ToolUnitLibraryTest {
+protected:
+    void SetUp() override {
+        ToolUnitLibraryTest::SetUp();
+        MakeLibraryFile({ToolBaseUnit(), CornerUnit()});
+    }
+};
+
+TEST_F(ToolUnit, ShowPlacesTheUnitAtTheGivenSizes) {
+    const ToolRun run = Tool({"unit", "show", "base 600", "--size", "900,500"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("parameters: W=900 D=500 H=720 T=18 N=2 (=1+int(W/800))\n"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("board 2 Bottom: 864 x 482 x 18\n"
+                           "  origin (18, 18, 0), x (118, 18, 0), y (18, 118, 0), z (18, 18, 100)\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("board 5 Shelf, \"adjustable\": 862 x 480 x 18  (conditions do not hold: left out)"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("outline 1: (0, 0, 720) (0, -500, 720) (900, -500, 720) (900, 0, 720) (0, 0, 720)\n"
+                           "outline 2: the same\n"),
+              std::string::npos);
+    EXPECT_NE(run.out.find("wall-unit edge 4: (0, -500, 0) (900, -500, 0)\n"), std::string::npos);
+}
+
+TEST_F(ToolUnit, ShowGivesArcsAsPointRunsAndJsonToo) {
+    const ToolRun run = Tool({"unit", "show", std::string("Corner ") + kUtf8Width, "--json", "--extra", "18,1,500"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Json doc = Json::parse(run.out);
+    EXPECT_EQ(doc["name"], std::string("Corner ") + kUtf8Width);
+    EXPECT_EQ(doc["parameters"][5]["value"], 500);
+    // Five corners and the 19 inner points of the arc; the board keeps its triangle.
+    EXPECT_EQ(doc["outline1"].size(), 5u + 19u);
+    EXPECT_EQ(doc["outline1"][2], Json::parse("[500.0, -900.0, 720.0]"));
+    EXPECT_EQ(doc["outline1"][22], Json::parse("[900.0, -500.0, 720.0]"));
+    for (int k = 3; k < 22; ++k) {  // on the circle of radius 400 about (900, -900), clockwise
+        const double dx = doc["outline1"][k][0].get<double>() - 900, dy = doc["outline1"][k][1].get<double>() + 900;
+        EXPECT_NEAR(std::hypot(dx, dy), 400, 1e-6) << k;
+        EXPECT_NEAR(std::atan2(dy, dx) * 180 / M_PI, 180 - 4.5 * (k - 2), 1e-6) << k;
+    }
+    EXPECT_EQ(doc["boards"][2]["outline"].size(), 4u);
+    EXPECT_EQ(doc["wallUnitEdges"][1], Json::parse("[[900.0, 0.0, 0.0], [0.0, 0.0, 0.0]]"));
+}
+
+TEST_F(ToolUnit, WrongNamesAndSizesAreNamed) {
+    ToolRun run = Tool({"unit", "show", "Tall"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("no unit 'Tall' in " + LibPath()), std::string::npos) << run.err;
+    run = Tool({"unit", "cutlist", "Base 600", "--size", "600,x"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("--size 600,x: 'x' is not a decimal number"), std::string::npos) << run.err;
+    run = Tool({"unit", "show", "Base 600", "--size", "1,2,3,4"});
+    EXPECT_EQ(run.status, 2);
+    run = Tool({"unit", "show", "Base 600", "--extra", "18,1,7"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("unit 'Base 600' has 2 parameters after W, D, H"), std::string::npos) << run.err;
+    EXPECT_EQ(RunTool({"unit", "show"}).status, 2);
+}
+
+TEST_F(ToolUnit, CutlistHasOneQuotedRowPerBoardWhoseConditionsHold) {
+    ToolRun run = Tool({"unit", "cutlist", "Base 600"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "board,text1,text2,text3,text4,size1,size2,size3,edges,texture\n"
+              "0,Left side,,,,560,720,18,0-1 PVC 2; 2-3 PVC 2,-1\n"
+              "1,Right side,,,,560,720,18,0-1 PVC 2; 2-3 PVC 2,-1\n"
+              "2,Bottom,,,,564,542,18,,-1\n"
+              "3,Top rail,,,,564,100,18,,-1\n"
+              "4,Back,,,,564,702,18,,-1\n"
+              "5,\"Shelf, \"\"adjustable\"\"\",,,,562,540,18,,2\n");
+    run = Tool({"unit", "cutlist", "Base 600", "--size", "600,560,500", "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Json doc = Json::parse(run.out);
+    ASSERT_EQ(doc["boards"].size(), 5u);  // the shelf needs more than 600
+    EXPECT_EQ(doc["boards"][0]["edges"][1], Json::parse(R"({"start": 2, "end": 3, "style": "PVC 2"})"));
+    EXPECT_EQ(doc["boards"][4]["sizes"], Json::parse("[564.0, 482.0, 18.0]"));
+}
+
+TEST_F(ToolUnit, DrawWritesWellFormedSvgWithEveryBoardInThreeViews) {
+    const std::string svg = folder.File("base.svg");
+    ToolRun run = Tool({"unit", "draw", "Base 600", "-o", svg});
+    ASSERT_EQ(run.status, 0) << run.err;
+    XmlCheck check = CheckXml(Contents(svg));
+    ASSERT_TRUE(check.wellFormed) << check.problem;
+    EXPECT_EQ(check.elements["g.board"], 3 * 6);
+    EXPECT_EQ(check.elements["g.view"], 4);
+
+    run = Tool({"unit", "draw", std::string("Corner ") + kUtf8Width, "--size", "900,900,500", "-o", svg});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string text = Contents(svg);
+    check = CheckXml(text);
+    ASSERT_TRUE(check.wellFormed) << check.problem;
+    EXPECT_EQ(check.elements["g.board"], 3 * 5);  // no shelf at 500 high
+    EXPECT_NE(text.find(std::string("Corner ") + kUtf8Width), std::string::npos);
+    EXPECT_NE(text.find("H 500"), std::string::npos);
+}
+
+TEST_F(ToolUnit, AFailedDrawLeavesTheOldFile) {
+    const std::string svg = folder.File("old.svg");
+    std::ofstream(svg) << "old";
+    ToolRun run = Tool({"unit", "draw", "Tall", "-o", svg});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(Contents(svg), "old");
+    run = Tool({"unit", "draw", "Base 600", "-o", folder.File("no/such/folder.svg")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(folder.File("no/such/folder.svg")), std::string::npos) << run.err;
+    EXPECT_EQ(Tool({"unit", "draw", "Base 600"}).status, 2);  // -o is needed
+}
+
+TEST(ToolUnitHelp, EveryCommandTellsItsArgumentsAndExitStatus) {
+    for (const char* command : {"show", "cutlist", "draw"}) {
+        const ToolRun run = RunTool({"unit", command, "--help"});
+        EXPECT_EQ(run.status, 0) << command;
+        for (const char* option : {"NAME", "--kitdat DIR", "--size W,D,H", "--extra V1,V2,...", "Exit status: 0"})
+            EXPECT_NE(run.out.find(option), std::string::npos) << command << " " << option;
+    }
+}
+
+}  // namespace

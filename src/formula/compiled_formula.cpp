@@ -27,17 +27,18 @@ bool IsPlainName(const std::string& name) {
     return name.empty() || !onlyDigits;
 }
 
-// A character of a flat sum as the cutting rules see it: an operator, a ")" left
-// over, or a run of digits (a number's text without its sign).
+// A character of a flat sum as the cutting rules see it: an operator, a blank, a
+// ")" left over, or a run of digits (a number's text without its sign).
 struct Piece {
-    char c;        // the operator, ')' or 'D' for digits
+    char c;        // the operator, ' ', ')' or 'D' for digits
     bool zero;     // the digits are the "0" of a "(" without ")"
     double digits; // what the digits read as
 };
 
-// ReadDecimal of the pieces [b, e): a sign, then digits; "0" followed by digits
-// reads as those digits ("0" + "600").
+// ReadDecimal of the pieces [b, e): blanks, a sign, then digits; "0" followed by
+// digits reads as those digits ("0" + "600").
 double ReadFactor(const Piece* p, size_t b, size_t e) {
+    while (b < e && p[b].c == ' ') ++b;
     bool negative = false;
     if (b < e && (p[b].c == '+' || p[b].c == '-')) negative = p[b++].c == '-';
     if (b >= e || p[b].c != 'D') return 0.0;
@@ -74,22 +75,34 @@ double Sum(const Piece* p, size_t n) {
 bool CompiledFormula::Compile(const ParamDataArray& params, const std::string& formula) {
     *this = CompiledFormula();
     if (formula.empty() || formula.size() > kMaxFormulaLength || params.size() > kMaxRefs) return false;
-    for (char c : formula)
-        if (c < 0x21 || c > 0x7E || c == '[' || c == ']') return false;
-    for (const ParamData& p : params)
+    bool blanks = false;
+    for (char c : formula) {
+        if (c < 0x20 || c > 0x7E || c == '[' || c == ']') return false;
+        blanks |= c == ' ';
+    }
+    for (const ParamData& p : params) {
         if (!IsPlainName(p.m_strName)) return false;
+        // Between blanks of the formula, a name with white space could match.
+        if (blanks && p.m_strName.find_first_of(" \t\r\n\v\f") != std::string::npos) return false;
+    }
 
-    // Words, resolved as the check and the substitution would.
+    // Words, resolved as the check and the substitution would; the blanks around
+    // a word are tokens of their own, a blank inside one is not compiled.
     static const std::vector<std::string> functions = FormulaFunctionNames();
     const std::string upper = MakeUpperAscii(formula);
     bool anyWord = false;
     for (size_t i = 0; i < upper.size();) {
-        if (IsFormulaOperator(upper[i])) {
+        if (IsFormulaOperator(upper[i]) || upper[i] == ' ') {
             m_tokens.push_back({upper[i++], CellKind::kOperator, 0});
             continue;
         }
         size_t end = i;
-        while (end < upper.size() && !IsFormulaOperator(upper[end])) ++end;
+        while (end < upper.size() && !IsFormulaOperator(upper[end]) && upper[end] != ' ') ++end;
+        if (end < upper.size() && upper[end] == ' ') {
+            size_t after = end;
+            while (after < upper.size() && upper[after] == ' ') ++after;
+            if (after < upper.size() && !IsFormulaOperator(upper[after])) return false;
+        }
         const std::string word = upper.substr(i, end - i);
         i = end;
         anyWord = true;
@@ -121,34 +134,46 @@ bool CompiledFormula::Compile(const ParamDataArray& params, const std::string& f
     if (!anyWord) return false;
 
     // Structure: balanced, calls followed by "(", commas directly inside max or
-    // min, no value directly behind another.
-    m_match.assign(m_tokens.size(), 0);
+    // min, no value behind another (blanks between or not).
+    const size_t n = m_tokens.size();
+    m_match.assign(n, 0);
     std::vector<size_t> open;
     auto isCall = [&](size_t i) { return m_tokens[i].op == 0 && m_tokens[i].kind == CellKind::kResult; };
     auto endsValue = [&](size_t i) {
         return m_tokens[i].op == ')' || (m_tokens[i].op == 0 && !isCall(i));
     };
     auto startsValue = [&](size_t i) { return m_tokens[i].op == '(' || m_tokens[i].op == 0; };
-    for (size_t i = 0; i < m_tokens.size(); ++i) {
+    size_t previous = n;  // the last token that is no blank
+    std::vector<size_t> callOf(n, n);  // of a "(": the call it opens, if any
+    for (size_t i = 0; i < n; ++i) {
         const char op = m_tokens[i].op;
-        if (isCall(i) && (i + 1 >= m_tokens.size() || m_tokens[i + 1].op != '(')) return false;
-        if (i > 0 && endsValue(i - 1) && startsValue(i)) return false;
-        if (op == '(') open.push_back(i);
+        if (op == ' ') continue;
+        if (previous < n && isCall(previous) && op != '(') return false;
+        if (previous < n && endsValue(previous) && startsValue(i)) return false;
+        if (op == '(') {
+            if (previous < n && isCall(previous)) callOf[i] = previous;
+            open.push_back(i);
+        }
         if (op == ')') {
             if (open.empty()) return false;
             m_match[open.back()] = i;
             open.pop_back();
         }
         if (op == ',') {
-            if (open.empty() || open.back() == 0 || !isCall(open.back() - 1)) return false;
-            const FormulaFunction f = static_cast<FormulaFunction>(m_tokens[open.back() - 1].ref);
+            if (open.empty() || callOf[open.back()] == n) return false;
+            const auto f = static_cast<FormulaFunction>(m_tokens[callOf[open.back()]].ref);
             if (f != FormulaFunction::kMax && f != FormulaFunction::kMin) return false;
         }
+        previous = i;
     }
-    if (!open.empty()) return false;
+    if (!open.empty() || (previous < n && isCall(previous))) return false;
 
+    // The evaluator trims the whole text first.
+    size_t first = 0, last = n;
+    while (first < last && m_tokens[first].op == ' ') ++first;
+    while (last > first && m_tokens[last - 1].op == ' ') --last;
     std::vector<Cell> top;
-    if (!AppendCells(0, m_tokens.size(), top)) return false;
+    if (!AppendCells(first, last, top)) return false;
     m_top = Store(top);
     m_tokens.clear();
     m_tokens.shrink_to_fit();
@@ -165,8 +190,10 @@ bool CompiledFormula::AppendCells(size_t begin, size_t end, std::vector<Cell>& c
             step = AddRange(i + 1, m_match[i]);
             i = m_match[i] + 1;
         } else if (t.op == 0 && t.kind == CellKind::kResult) {
-            step = AddCall(t.ref, i + 2, m_match[i + 1]);
-            i = m_match[i + 1] + 1;
+            size_t open = i + 1;  // the blanks before it are trimmed with the argument
+            while (m_tokens[open].op == ' ') ++open;
+            step = AddCall(t.ref, open + 1, m_match[open]);
+            i = m_match[open] + 1;
         } else {
             cells.push_back({t.op ? CellKind::kOperator : t.kind, t.op, t.ref});
             ++i;
@@ -223,6 +250,13 @@ int CompiledFormula::AddCall(int function, size_t begin, size_t end) {
     for (size_t k = 0; k < spans.size(); ++k) {
         std::vector<Cell> cells;
         const bool several = spans.size() > 1;
+        // The pieces are trimmed, the "(" of the first and the ")" of the last
+        // taken with them.
+        if (several) {
+            auto& [from, to] = spans[k];
+            while (k > 0 && from < to && m_tokens[from].op == ' ') ++from;
+            while (k + 1 < spans.size() && to > from && m_tokens[to - 1].op == ' ') --to;
+        }
         if (several && k == 0) cells.push_back({CellKind::kLeadingZero, 0, 0});
         if (!AppendCells(spans[k].first, spans[k].second, cells)) return -1;
         if (several && k + 1 == spans.size()) cells.push_back({CellKind::kStrayClose, ')', 0});

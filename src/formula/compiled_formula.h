@@ -8,12 +8,13 @@
 // and "--" rules). Compile refuses every text it cannot reproduce exactly; those
 // are evaluated by rewriting the text (kit_GetExpValByRewriting).
 //
-// What compiles: printable ASCII without blanks, "[" or "]"; every word known
-// (a number, a parameter, a function or "PI"); balanced parentheses; a function name
-// directly followed by "("; commas only directly inside max or min; no two values
-// side by side ("2(3)" joins texts); names of the parameters that are plain (no
-// operator, blank or bracket, not made of digits and points only, which a negative
-// value's text could contain), empty names aside; at most kMaxFormulaLength bytes.
+// What compiles: printable ASCII without "[" or "]", blanks between words but not
+// inside one; every word known (a number, a parameter, a function or "PI");
+// balanced parentheses; a function name followed by "("; commas only directly
+// inside max or min; no two values side by side ("2(3)" joins texts); names of the
+// parameters without an operator and not made of digits and points only (a negative
+// value's text could contain those), and without white space when the formula has
+// blanks; at most kMaxFormulaLength bytes.
 #pragma once
 
 #include <cstdint>

@@ -112,6 +112,10 @@ TEST(CompiledFormula, ReproducesTheRewritingOfTheseTexts) {
         "1/0+5", "(1/0)+5", "5%0.5", "7.9%2", "-7%3", "W%D", "0/0",
         // names in any case; numbers as written
         "sin(X_1)", "x_1-W", ".5+5.+007",
+        // blanks: a "-" behind one subtracts, a sign before one reads nothing, pieces trimmed
+        "W - D", " -W", "2* -3", "2*- 3", "- - W", "W- -D", "  W  ", "( -W)", "sin (30)",
+        "MAX( 1,2)", "MAX(1 , 2 )", "max ( W , D )", "MAX(  ,2)", "min(1,   )", "max( -W,1)",
+        "MAX( W )",
     };
     for (const char* f : formulas) ExpectSameAsRewriting(kCabinet, f, true);
     // A parameter named like a function stands for its value.
@@ -123,7 +127,7 @@ TEST(CompiledFormula, ReproducesTheRewritingOfTheseTexts) {
 
 TEST(CompiledFormula, LeavesToTheRewritingWhatItCannotReproduce) {
     const char* const formulas[] = {
-        "", "+", "()", "2(3)", "(1", "1+2)", "W 5", "W - D", "[2]+1", "SIN30", "SIN+(30)",
+        "", "+", "()", "2(3)", "(1", "1+2)", "W 5", "(2) (3)", "sin 30", "[2]+1", "SIN30", "SIN+(30)",
         "(1,2)", "SIN(1,2)", "X+1", "W+X", "(2)(3)", "(W).5", "SIN", "1e3", ".", "-.", "W\t",
         "MAX((1,2),3)", "\xb3\xa4+1",
     };
@@ -147,10 +151,12 @@ struct Generator {
     const char* Pick(const char* const (&list)[N]) { return list[random() % N]; }
     bool Chance(int percent) { return static_cast<int>(random() % 100) < percent; }
 
+    std::string Blank() { return Chance(8) ? (Chance(80) ? " " : "  ") : ""; }
+
     std::string Operators() {
-        static const char* const kOps[] = {"+", "-", "*", "/", "%", "--", "*-", "+-", "-+", "++", "**"};
+        static const char* const kOps[] = {"+", "-", "*", "/", "%", "--", "*-", "+-", "-+", "++", "**", "- -", "* -"};
         static const char* const kCommon[] = {"+", "-", "*", "/"};
-        return Chance(15) ? Pick(kOps) : Pick(kCommon);
+        return Blank() + (Chance(15) ? Pick(kOps) : Pick(kCommon)) + Blank();
     }
 
     std::string Atom(int depth) {
@@ -159,19 +165,19 @@ struct Generator {
                                                "45", "90", "3"};
         static const char* const kFunctions[] = {"sin", "COS", "tan", "Sqrt", "INT", "abs"};
         const int kind = depth > 2 ? static_cast<int>(random() % 2) : static_cast<int>(random() % 6);
-        std::string s = Chance(15) ? (Chance(50) ? "-" : "+") : "";
+        std::string s = Blank() + (Chance(15) ? (Chance(50) ? "-" : "+") : "") + Blank();
         switch (kind) {
             case 0: return s + Pick(kNumbers);
             case 1:
                 if (names.empty()) return s + "PI";
                 return s + (Chance(10) ? std::string("pi") : names[random() % names.size()]);
-            case 2: return s + "(" + Expression(depth + 1) + ")";
-            case 3: return s + Pick(kFunctions) + "(" + Expression(depth + 1) + ")";
+            case 2: return s + "(" + Expression(depth + 1) + Blank() + ")";
+            case 3: return s + Pick(kFunctions) + Blank() + "(" + Expression(depth + 1) + ")";
             default: {
                 std::string call = s + (Chance(50) ? "MAX(" : "min(");
                 for (int k = random() % 4; k >= 0; --k) {
-                    call += Chance(8) ? "" : Expression(depth + 1);
-                    if (k > 0) call += ",";
+                    call += Chance(8) ? Blank() : Expression(depth + 1) + Blank();
+                    if (k > 0) call += "," + Blank();
                 }
                 return call + ")";
             }

@@ -444,6 +444,37 @@ TEST(ParamUnitArchive, AFullUnitComesBackFieldByField) {
     EXPECT_EQ(StoreBytes(back), bytes);
 }
 
+TEST(ParamUnitDimInfoArchive, TextsPointsAndTheFlagSinceVersionTwo) {
+    CabinetSelfDefParamUnitDimInfo d = Dim("width", "W");
+    d.m_strValue2 = "D", d.m_strInfo3 = "last", d.m_nInfoFlag = 6;
+    const Bytes bytes = StoreBytes(d);
+    EXPECT_EQ(bytes, ArchiveBuilder()
+                         .Int(2)
+                         .Text("width")
+                         .Raw(Stored(ParamPoint("0", "0", "0")))
+                         .Raw(Stored(ParamPoint("W", "0", "0")))
+                         .Raw(Stored(ParamPoint("0", "0", "0")))
+                         .Text("W")
+                         .Text("D")
+                         .Text("last")
+                         .Int(6)
+                         .Done());
+    ExpectEveryCutRaises<CabinetSelfDefParamUnitDimInfo>(bytes);
+
+    CabinetSelfDefParamUnitDimInfo one;
+    one.m_nInfoFlag = 4;
+    Bytes version1(bytes.begin(), bytes.end() - 4);
+    version1[0] = 1;
+    EXPECT_EQ(LoadBytes(one, version1), 0u);
+    EXPECT_EQ(one.m_strInfo3, "last");
+    EXPECT_EQ(one.m_ptEnd.m_strX, "W");
+    EXPECT_EQ(one.m_nInfoFlag, 4);
+
+    CabinetSelfDefParamUnitDimInfo zero = d;
+    EXPECT_EQ(LoadBytes(zero, ArchiveBuilder().Int(0).Text("unread").Done()), 7u);
+    ExpectSameFields(zero, d);
+}
+
 TEST(ParamUnit, CopiesAreDeepAndKeepTheOutlinesOfARectangularUnit) {
     CabinetSelfDefParamUnit original;
     LoadBytes(original, OldUnit(13, 0));

@@ -6,6 +6,7 @@
 
 #include "support/message_recorder.h"
 #include "support/params.h"
+#include "support/points.h"
 #include "units/param_board.h"
 
 namespace {
@@ -29,13 +30,6 @@ Points Circle(const Point3d& c, double r, double start, double step, int first, 
 Points Join(Points a, const Points& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
-}
-
-void ExpectPoints(const Points& actual, const Points& expected, double tolerance = kExact) {
-    ASSERT_EQ(actual.size(), expected.size());
-    for (size_t i = 0; i < actual.size(); ++i)
-        EXPECT_TRUE(actual[i].Equal(expected[i], tolerance))
-            << "point " << i << ": " << actual[i] << " instead of " << expected[i];
 }
 
 ParamPtWithSegProp Straight(const char* x, const char* y, const char* z = "0") {

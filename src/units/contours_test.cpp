@@ -270,7 +270,8 @@ TEST(BoardOutline, FailingFormulasKeepZero) {
     BuildBoardOutline(
         out, {Straight("X", "10"), Arc(a, 2, ParamPoint(), 1, "R"), b, Straight("5", "5")}, {});
     ExpectPoints(out, {Point3d(0, 10, 0), Point3d(0, 0, 0), Point3d(5, 5, 0)});
-    EXPECT_FALSE(messages.messages.empty());
+    // X, R and Q: each point is evaluated once, though Q is both an arc end and a point.
+    EXPECT_EQ(messages.messages.size(), 3u);
 }
 
 TEST(BoardOutline, TheBoardGivesItsContourWhateverItsMode) {

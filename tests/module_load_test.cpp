@@ -17,8 +17,9 @@ const std::vector<std::string> kRecordClasses = {
     "ParamSelectData", "PtSegProp",
     "CabinetSelfDefParamUnit", "CabinetSelfDefDoorDiv", "CabinetShelfData",
     "HandleFixData", "CParamDrawerBody", "CParamDrawerBodyLib", "CSelfDefDrDrwBoard", "CSelfDefParamDrDrw",
-    "CSelfDefParamDrDrwLib",
+    "CSelfDefParamDrDrwLib", "HandleData",
     "QuoAsseData", "QuotationData",
+    "SegDoor", "CabinetDoor", "CabinetDoorLib",
     "CabinetSelfDefParamUnitLib",
 };
 

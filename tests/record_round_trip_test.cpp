@@ -7,9 +7,11 @@
 #include <type_traits>
 
 #include "assemblies/unit_asse.h"
+#include "doors/cabinet_door.h"
 #include "doors/door_style.h"
 #include "doors/drawer_body.h"
 #include "doors/frame_door.h"
+#include "doors/handle_data.h"
 #include "doors/handle_fix_data.h"
 #include "doors/param_drawer_front.h"
 #include "doors/slide_door_group.h"
@@ -19,6 +21,7 @@
 #include "materials/cab_parts_material.h"
 #include "quotation/quotation_data.h"
 #include "support/bytes.h"
+#include "support/seg_door_fixtures.h"
 #include "units/board_edge.h"
 #include "units/param_board.h"
 #include "units/param_texture.h"
@@ -213,6 +216,28 @@ void Fill(QuoAsseData& a) {
     a.nNum = 3, a.sL = "600", a.sW = "18", a.sH = "720", a.NeedQuotation = 0;
     Fill(a.QuoData);
 }
+void Fill(HandleData& h) {
+    Fill(h.FixData);
+    h.m_csHandleKvm = "lib\\bar", h.NeedQuotation = 1;
+    Fill(h.QuoData);
+    h.width = 128, h.depth = 20, h.height = 35, h.LenChangeAsDoor = 1;
+}
+void Fill(SegDoor& s) {
+    s = FilledSegDoor();
+    Fill(s.m_HandleFix);
+    Fill(s.m_FrameDoor);
+    Fill(s.m_DrawerBody);
+    Fill(s.m_QuoData);
+}
+void Fill(CabinetDoor& d) {
+    d.m_csName = "Two drawers", d.m_csText1 = "t";
+    d.m_arrSegDoor.resize(2);
+    Fill(d.m_arrSegDoor[1]);
+}
+void Fill(CabinetDoorLib& lib) {
+    lib.m_arrDoor.resize(2);
+    Fill(lib.m_arrDoor[0]);
+}
 
 void Fill(CabinetShelfData& s) { s.m_strH = "H-2*T"; }  // m_strYLeftDown is not archived
 void Fill(CabinetSelfDefDoorDiv& d) {
@@ -286,6 +311,8 @@ using ArchivedRecords =
                      CParamDrawerBody, CParamDrawerBodyLib, CSelfDefDrDrwBoard, CSelfDefParamDrDrw,
                      CSelfDefParamDrDrwLib,
                      QuotationData, QuoAsseData,
+                     HandleData,
+                     SegDoor, CabinetDoor, CabinetDoorLib,
                      CabinetSelfDefParamUnitLib>;
 TYPED_TEST_SUITE(RecordRoundTrip, ArchivedRecords);
 

@@ -6,8 +6,8 @@
 //   version, m_bFixHandle, m_bHorFixHandle, m_bHorCenter, m_bVerCenter (these two
 //   since 2; a version-1 archive leaves them as they were), m_bHandlePosByUser,
 //   m_posHandle, m_xHandle, m_yHandle (doubles).
-//   Versions 1 and 2 hold one more text after the flags (the handle's model text,
-//   which moved to HandleData): it is read and discarded.
+//   Versions 1 and 2 hold one more text after the flags (a version-2 handle keeps
+//   its model text there): a placement of its own reads and discards it.
 // Attribute layout: each key is the caller's prefix followed directly by the name,
 //   with no separator of its own: "m_bFixHandle", "m_bHorFixHandle", "m_bHorCenter",
 //   "m_bVerCenter", "m_bHandlePosByUser", "m_posHandle" (4 bytes each), "m_xHandle",

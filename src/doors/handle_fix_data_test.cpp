@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/bytes.h"
+#include "support/xdata_forms_check.h"
 
 namespace {
 
@@ -21,10 +22,7 @@ HandleFixData Placed() {
     return h;
 }
 
-void ExpectSame(const HandleFixData& a, const HandleFixData& b) {
-    EXPECT_EQ(StoreBytes(*std::make_unique<HandleFixData>(a)), StoreBytes(*std::make_unique<HandleFixData>(b)))
-        << a << "\n" << b;
-}
+void ExpectSame(HandleFixData a, HandleFixData b) { EXPECT_EQ(StoreBytes(a), StoreBytes(b)) << a << "\n" << b; }
 
 TEST(HandleFixDataArchive, DefaultGoldenBytes) {
     HandleFixData h;
@@ -114,26 +112,7 @@ TEST(HandleFixDataAttributes, ReadingGivesTheResultOfTheFixFlagAlone) {
 }
 
 TEST(HandleFixDataAttributes, DocumentFormUsesTheSameKeys) {
-    KovDoc doc;
-    KovDoc* previous = YX_SetCurDoc(&doc);
-    HandleFixData h = Placed();
-    h.WriteXdata(kApp, "H.");
-    KovEntity e;
-    h.WriteXdata(&e, kApp, "H.");
-    EXPECT_EQ(doc.xdata().keys(kApp), e.xdata().keys(kApp));
-    HandleFixData back;
-    EXPECT_EQ(back.ReadXdata(kApp, "H."), 1);
-    ExpectSame(back, h);
-
-    YX_SetCurDoc(nullptr);
-    HandleFixData none;
-    none.WriteXdata(kApp, "H.");  // no document: nothing happens
-    EXPECT_EQ(none.ReadXdata(kApp, "H."), 0);
-    KovEntity* noEntity = nullptr;
-    none.WriteXdata(noEntity, kApp, "H.");
-    EXPECT_EQ(none.ReadXdata(noEntity, kApp, "H."), 0);
-    ExpectSame(none, HandleFixData());
-    YX_SetCurDoc(previous);
+    ExpectDocumentFormLikeEntityForm(Placed(), kApp, "H.");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 //   BrandArray (since 4: count + texts; loading empties it whatever the version),
 //   bPermitPaint, nPicFileTextureDir (since 5).
 // Attribute layout, prefix P = key + ".": the 32-bit version 100 under P+"Ver", then
-//   the record through kit_MaterialInfoSetXdata under the key (frame/host/material_xdata.h).
+//   the record through kit_MaterialInfoSetXdata under the key (materials/material_xdata.h).
 //   Records stored before that (no "Ver", or one below 100) are read field by field:
 //   texts P+"UseGroup" .. P+"Thickness"; integers P+"nTexStyle", P+"nSortNo"; texts
 //   P+"csU", P+"csV"; doubles P+"AlfaVal" .. P+"nothing4"; the brand count P+"BrandNum"

@@ -20,6 +20,7 @@ const std::vector<std::string> kRecordClasses = {
     "CSelfDefParamDrDrwLib", "HandleData",
     "QuoAsseData", "QuotationData",
     "SegDoor", "CabinetDoor", "CabinetDoorLib",
+    "CabinetSelfDefParamUnitLib",
 };
 
 TEST(ModuleLoad, HostFindsTheEntryAndTheRecordClasses) {

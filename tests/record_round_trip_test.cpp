@@ -17,6 +17,7 @@
 #include "doors/slide_door_group.h"
 #include "formula/param_data.h"
 #include "formula/param_point.h"
+#include "library/param_unit_lib.h"
 #include "materials/cab_parts_material.h"
 #include "quotation/quotation_data.h"
 #include "support/bytes.h"
@@ -282,6 +283,12 @@ void Fill(CabinetSelfDefParamUnit& u) {
     Fill(u.m_arrDimInfo[0]);
 }
 
+void Fill(CabinetSelfDefParamUnitLib& lib) {
+    lib.m_arrText = {"first", "second"};
+    lib.m_arrParamUnit.resize(2);
+    Fill(lib.m_arrParamUnit[1]);
+}
+
 template <class T, class = void>
 struct HasEquality : std::false_type {};
 template <class T>
@@ -304,7 +311,8 @@ using ArchivedRecords =
                      CSelfDefParamDrDrwLib,
                      QuotationData, QuoAsseData,
                      HandleData,
-                     SegDoor, CabinetDoor, CabinetDoorLib>;
+                     SegDoor, CabinetDoor, CabinetDoorLib,
+                     CabinetSelfDefParamUnitLib>;
 TYPED_TEST_SUITE(RecordRoundTrip, ArchivedRecords);
 
 TYPED_TEST(RecordRoundTrip, StoreThenLoadGivesEveryStoredField) {

@@ -21,6 +21,7 @@ struct TempFolder {
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
+    std::string File(const std::string& name) const { return path + "/" + name; }
     // The names of the files in it, dot files left out.
     std::vector<std::string> Names() const {
         std::vector<std::string> names;

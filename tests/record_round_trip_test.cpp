@@ -7,16 +7,27 @@
 #include <type_traits>
 
 #include "assemblies/unit_asse.h"
+#include "doors/cabinet_door.h"
 #include "doors/door_style.h"
+#include "doors/drawer_body.h"
 #include "doors/frame_door.h"
+#include "doors/handle_data.h"
+#include "doors/handle_fix_data.h"
+#include "doors/param_drawer_front.h"
 #include "doors/slide_door_group.h"
 #include "formula/param_data.h"
 #include "formula/param_point.h"
+#include "library/param_unit_lib.h"
 #include "materials/cab_parts_material.h"
+#include "quotation/quotation_data.h"
 #include "support/bytes.h"
+#include "support/seg_door_fixtures.h"
 #include "units/board_edge.h"
 #include "units/param_board.h"
 #include "units/param_texture.h"
+#include "units/door_division.h"
+#include "units/param_unit.h"
+#include "units/shelf_data.h"
 
 namespace {
 
@@ -165,6 +176,118 @@ void Fill(CabinetParamBoard& b) {
     Fill(b.m_arrEdgeMaterial[0]);
     b.m_strText6 = "6", b.m_strText7 = "7";
 }
+void Fill(HandleFixData& h) {
+    h.m_bFixHandle = 0, h.m_bHorFixHandle = 1, h.m_bHorCenter = 1, h.m_bVerCenter = 1;
+    h.m_bHandlePosByUser = 1, h.m_posHandle = 2, h.m_xHandle = 10.5, h.m_yHandle = 20.25;
+}
+void Fill(CParamDrawerBody& d) {
+    d.m_csName = "Box", d.m_csText1 = "side";
+    d.m_arrBoard.resize(2);
+    Fill(d.m_arrBoard[1]);
+}
+void Fill(CParamDrawerBodyLib& lib) {
+    lib.m_csLibFile = "/data/Bodies.Lib";
+    lib.m_arrBody.resize(2);
+    Fill(lib.m_arrBody[0]);
+}
+void Fill(CSelfDefDrDrwBoard& b) {
+    Fill(b.m_Board);
+    b.m_nTextSel = 0, b.m_csSelText1 = "glass", b.m_csSelText2 = "oak", b.m_nOption2 = 2;
+    b.m_fValue1 = 0x3F800000, b.m_fValue2 = -1, b.m_fValue3 = 7;
+    b.m_nOption3 = 1, b.m_nOption4 = 4, b.m_fFactor1 = 0.5f, b.m_fFactor2 = 0.25f, b.m_nOption5 = 5;
+}
+void Fill(CSelfDefParamDrDrw& f) {
+    f.m_csName = "Front", f.m_csText1 = "t";
+    f.m_arrBoard.resize(2);
+    Fill(f.m_arrBoard[0]);
+}
+void Fill(CSelfDefParamDrDrwLib& lib) {
+    lib.m_csLibFile = "/data/Fronts.Lib";
+    lib.m_arrDrDrw.resize(2);
+    Fill(lib.m_arrDrDrw[1]);
+}
+
+void Fill(QuotationData& q) {
+    q.sCode = "C1", q.sName = "Hinge", q.sType = "T", q.sStandard = "S", q.sColor = "White", q.sUnit = "m";
+    q.dUnitprice = 12.5;
+    q.sMaterial = "Steel", q.sExplain = "E", q.sClass = "Fittings", q.sColorPic = "w.jpg", q.sExt1 = "x";
+}
+void Fill(QuoAsseData& a) {
+    a.nNum = 3, a.sL = "600", a.sW = "18", a.sH = "720", a.NeedQuotation = 0;
+    Fill(a.QuoData);
+}
+void Fill(HandleData& h) {
+    Fill(h.FixData);
+    h.m_csHandleKvm = "lib\\bar", h.NeedQuotation = 1;
+    Fill(h.QuoData);
+    h.width = 128, h.depth = 20, h.height = 35, h.LenChangeAsDoor = 1;
+}
+void Fill(SegDoor& s) {
+    s = FilledSegDoor();
+    Fill(s.m_HandleFix);
+    Fill(s.m_FrameDoor);
+    Fill(s.m_DrawerBody);
+    Fill(s.m_QuoData);
+}
+void Fill(CabinetDoor& d) {
+    d.m_csName = "Two drawers", d.m_csText1 = "t";
+    d.m_arrSegDoor.resize(2);
+    Fill(d.m_arrSegDoor[1]);
+}
+void Fill(CabinetDoorLib& lib) {
+    lib.m_arrDoor.resize(2);
+    Fill(lib.m_arrDoor[0]);
+}
+
+void Fill(CabinetShelfData& s) { s.m_strH = "H-2*T"; }  // m_strYLeftDown is not archived
+void Fill(CabinetSelfDefDoorDiv& d) {
+    Fill(d.m_Board);
+    Fill(d.m_Door);
+    d.m_dDivValue = 450.5;
+}
+void Fill(CabinetSelfDefParamUnitDimInfo& d) {
+    d.m_strInfo = "i";
+    Fill(d.m_ptStart);
+    d.m_ptEnd.Set("W", "0", "0");
+    d.m_ptDir.Set("0", "-1", "0");
+    d.m_strValue1 = "W", d.m_strValue2 = "D", d.m_strInfo3 = "i3", d.m_nInfoFlag = 2;
+}
+void Fill(CabinetSelfDefParamUnit& u) {
+    u.m_strFolder = "Base", u.m_strName = "Corner", u.m_strInfo1 = "i1";
+    u.m_nUnitKind = 11, u.m_nUnitValue1 = 1, u.m_nUnitValue2 = 2, u.m_strInfo2 = "i2";
+    u.m_arrParam.resize(4);
+    Fill(u.m_arrParam[3]);
+    u.m_arrTextPair = {{"first", "second"}};
+    u.m_arrParam2.resize(1);
+    Fill(u.m_arrParam2[0]);
+    u.m_arrBoard.resize(2);
+    Fill(u.m_arrBoard[1]);
+    u.m_bRectContour = 0;
+    u.m_arrContour1.resize(3);
+    Fill(u.m_arrContour1[1]);
+    u.m_bContour2Same = 0;
+    u.m_arrContour2.resize(1);
+    Fill(u.m_arrContour2[0]);
+    u.m_arrWallEdge1.resize(1), u.m_arrWallEdge2.resize(2), u.m_arrWallEdge3.resize(3), u.m_arrWallEdge4.resize(4);
+    Fill(u.m_arrWallEdge4[3]);
+    u.m_arrDoorDiv.resize(2);
+    Fill(u.m_arrDoorDiv[0]);
+    u.m_dValue1 = 1.5, u.m_dValue2 = -2.5;
+    u.m_arrAsse.resize(1);
+    Fill(u.m_arrAsse[0]);
+    u.m_arrSlideDoor.resize(1);
+    Fill(u.m_arrSlideDoor[0]);
+    u.m_bHasDoorStyle = 1, u.m_nDoorStyleOption = 3;
+    Fill(u.m_DoorStyle);
+    u.m_arrDimInfo.resize(1);
+    Fill(u.m_arrDimInfo[0]);
+}
+
+void Fill(CabinetSelfDefParamUnitLib& lib) {
+    lib.m_arrText = {"first", "second"};
+    lib.m_arrParamUnit.resize(2);
+    Fill(lib.m_arrParamUnit[1]);
+}
 
 template <class T, class = void>
 struct HasEquality : std::false_type {};
@@ -180,7 +303,16 @@ using ArchivedRecords =
                      CFrameDoor, CSlideDoorGroup, tagBoardEdge, ParamBoardEdgeMaterial, CParamTexture,
                      CabinetParamBoard,
                      tagRGBColorInfo, tagMaterialInfo, tagCabPartsMaterial, DoorEdgeInfo,
-                     DoorStyleSelect, ArrayAsse, KitUnitAsse>;
+                     DoorStyleSelect, ArrayAsse, KitUnitAsse,
+                     CabinetShelfData, CabinetSelfDefDoorDiv, CabinetSelfDefParamUnitDimInfo,
+                     CabinetSelfDefParamUnit,
+                     HandleFixData,
+                     CParamDrawerBody, CParamDrawerBodyLib, CSelfDefDrDrwBoard, CSelfDefParamDrDrw,
+                     CSelfDefParamDrDrwLib,
+                     QuotationData, QuoAsseData,
+                     HandleData,
+                     SegDoor, CabinetDoor, CabinetDoorLib,
+                     CabinetSelfDefParamUnitLib>;
 TYPED_TEST_SUITE(RecordRoundTrip, ArchivedRecords);
 
 TYPED_TEST(RecordRoundTrip, StoreThenLoadGivesEveryStoredField) {

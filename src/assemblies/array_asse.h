@@ -18,6 +18,15 @@ public:
     std::string m_strArrayText1 = "32.0";
     std::string m_strArrayText2 = "1";
 
+    // The fields the archive and attribute forms store, for generic forms.
+    template <class Visitor>
+    void VisitFields(Visitor& v) {
+        v("m_bArray", m_bArray);
+        v("m_ptArrayDir", m_ptArrayDir);
+        v("m_strArrayText1", m_strArrayText1);
+        v("m_strArrayText2", m_strArrayText2);
+    }
+
     void Serialize(CArchive& ar) override;
 };
 

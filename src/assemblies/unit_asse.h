@@ -68,6 +68,47 @@ public:
     std::string sHwType;
     int bSubObject = 1;
 
+    // The fields the archive and attribute forms store, for generic forms.
+    template <class Visitor>
+    void VisitFields(Visitor& v) {
+        v("m_nAsseKind", m_nAsseKind);
+        v("bXtoLeft", bXtoLeft);
+        v("x", x);
+        v("bYtoBack", bYtoBack);
+        v("y", y);
+        v("bZtoBottom", bZtoBottom);
+        v("z", z);
+        v("AsseType", AsseType);
+        v("sModelNo", sModelNo);
+        v("sKvm", sKvm);
+        v("bWidthAsUnit", bWidthAsUnit);
+        v("dLClear", dLClear);
+        v("dRClear", dRClear);
+        v("bHeightAsUnit", bHeightAsUnit);
+        v("dUClear", dUClear);
+        v("dDClear", dDClear);
+        v("bDepthAsUnit", bDepthAsUnit);
+        v("dFClear", dFClear);
+        v("dBClear", dBClear);
+        v("bCenLeftAndRight", bCenLeftAndRight);
+        v("bCenFrontAndBack", bCenFrontAndBack);
+        v("bCenUpAndDown", bCenUpAndDown);
+        v("m_arrPairs", m_arrPairs);
+        v("m_ptOrigin", m_ptOrigin);
+        v("m_ptXDir", m_ptXDir);
+        v("m_ptYDir", m_ptYDir);
+        v("m_Array", m_Array);
+        v("m_arrDimZone", m_arrDimZone);
+        v("m_bHasDoorStyle", m_bHasDoorStyle);
+        v("m_nDoorStyleOption", m_nDoorStyleOption);
+        v("m_DoorStyle", m_DoorStyle);
+        v("bDec", bDec);
+        v("m_strExtra", m_strExtra);
+        v("sBelongTo", sBelongTo);
+        v("sHwType", sHwType);
+        v("bSubObject", bSubObject);
+    }
+
     void Serialize(CArchive& ar) override;
     // Attribute data on the item's entity under key + "."; a null entity does nothing.
     void SetXData(KovEntity*& entity, const std::string& app, const std::string& key);

@@ -24,6 +24,14 @@ public:
     CDimZone(std::string left, std::string op, std::string right)
         : m_csLeft(std::move(left)), m_csOperator(std::move(op)), m_csRight(std::move(right)) {}
 
+    // The fields the archive and attribute forms store, for generic forms.
+    template <class Visitor>
+    void VisitFields(Visitor& v) {
+        v("m_csLeft", m_csLeft);
+        v("m_csOperator", m_csOperator);
+        v("m_csRight", m_csRight);
+    }
+
     void Serialize(CArchive& ar) override;
     // The three texts without regard to case.
     int operator==(const CDimZone& other) const;

@@ -39,6 +39,13 @@ public:
     int nEdgeType = -1;  // -1: the door has no edge material
     tagCabPartsMaterial EdgeMaterial;
 
+    // The fields the archive and attribute forms store, for generic forms.
+    template <class Visitor>
+    void VisitFields(Visitor& v) {
+        v("nEdgeType", nEdgeType);
+        v("EdgeMaterial", EdgeMaterial);
+    }
+
     void Serialize(CArchive& ar);
 };
 
@@ -47,6 +54,12 @@ class DoorInnerInfo {
 public:
     int nTag = 0;  // in memory only: never archived nor stored as attribute data
     tagCabPartsMaterial InnerMaterial;
+
+    // The fields the archive and attribute forms store, for generic forms.
+    template <class Visitor>
+    void VisitFields(Visitor& v) {
+        v("InnerMaterial", InnerMaterial);
+    }
 
     // An entry's archive form is its material alone.
     void Serialize(CArchive& ar);
@@ -67,6 +80,20 @@ public:
     tagMaterialInfo DownMaterial;  // made null
     DoorEdgeInfo DoorEdge;
     std::vector<DoorInnerInfo> DoorInner;
+
+    // The fields the archive and attribute forms store, for generic forms.
+    template <class Visitor>
+    void VisitFields(Visitor& v) {
+        v("DoorStyle", DoorStyle);
+        v("bIsPureColor", bIsPureColor);
+        v("Color", Color);
+        v("bHaveBaseMat", bHaveBaseMat);
+        v("BaseMaterial", BaseMaterial);
+        v("bHaveDownMat", bHaveDownMat);
+        v("DownMaterial", DownMaterial);
+        v("DoorEdge", DoorEdge);
+        v("DoorInner", DoorInner);
+    }
 
     // Copies every field, the inner list entry by entry (tags included). Copy
     // construction and assignment do the same.

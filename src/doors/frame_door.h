@@ -39,6 +39,37 @@ public:
     int m_nOption8 = 0;
     int m_nOption9 = 0;
 
+    // The fields the archive and attribute forms store, for generic forms.
+    template <class Visitor>
+    void VisitFields(Visitor& v) {
+        v("m_nOption1", m_nOption1);
+        v("m_dSize1", m_dSize1);
+        v("m_dSize2", m_dSize2);
+        v("m_dSize3", m_dSize3);
+        v("m_dSize4", m_dSize4);
+        v("m_dSize5", m_dSize5);
+        v("m_dSize6", m_dSize6);
+        v("m_dSize7", m_dSize7);
+        v("m_dSize8", m_dSize8);
+        v("m_csText1", m_csText1);
+        v("m_csText2", m_csText2);
+        v("m_csText3", m_csText3);
+        v("m_csText4", m_csText4);
+        v("m_nOption2", m_nOption2);
+        v("m_nOption3", m_nOption3);
+        v("m_nOption4", m_nOption4);
+        v("m_fFactor1", m_fFactor1);
+        v("m_fFactor2", m_fFactor2);
+        v("m_csText5", m_csText5);
+        v("m_nOption5", m_nOption5);
+        v("m_nOption6", m_nOption6);
+        v("m_dSize9", m_dSize9);
+        v("m_nOption7", m_nOption7);
+        v("m_csText6", m_csText6);
+        v("m_nOption8", m_nOption8);
+        v("m_nOption9", m_nOption9);
+    }
+
     void Serialize(CArchive& ar) override;
     // The fields from m_nOption1 to the m_nOption6 group, without a version and
     // without m_nOption9; withOption6Group 0 leaves out m_nOption6 and its group.

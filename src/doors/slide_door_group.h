@@ -18,6 +18,17 @@ public:
     ParamPoint m_pt1, m_pt2, m_pt3;
     std::string m_csText1, m_csText2, m_csText3;
 
+    // The fields the archive and attribute forms store, for generic forms.
+    template <class Visitor>
+    void VisitFields(Visitor& v) {
+        v("m_pt1", m_pt1);
+        v("m_pt2", m_pt2);
+        v("m_pt3", m_pt3);
+        v("m_csText1", m_csText1);
+        v("m_csText2", m_csText2);
+        v("m_csText3", m_csText3);
+    }
+
     void Serialize(CArchive& ar) override;
 };
 

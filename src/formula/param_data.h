@@ -24,6 +24,12 @@ public:
     std::string m_strText;
 
     void Serialize(CArchive& ar) override;
+    // The fields the archive and attribute forms store, for generic forms.
+    template <class Visitor>
+    void VisitFields(Visitor& v) {
+        v("m_dValue", m_dValue);
+        v("m_strText", m_strText);
+    }
 };
 
 class ParamData : public CObject {
@@ -40,6 +46,19 @@ public:
     int m_nMode = 2;
 
     void Serialize(CArchive& ar) override;
+    // The fields the archive and attribute forms store, for generic forms.
+    template <class Visitor>
+    void VisitFields(Visitor& v) {
+        v("m_strName", m_strName);
+        v("m_strText1", m_strText1);
+        v("m_dValue", m_dValue);
+        v("m_strText2", m_strText2);
+        v("m_nKind", m_nKind);
+        v("m_arrSelect", m_arrSelect);
+        v("m_nOption", m_nOption);
+        v("m_strRelFormula", m_strRelFormula);
+        v("m_nMode", m_nMode);
+    }
     // 1 when the value follows from a relative formula.
     int IsInnerRelativeParam() const { return m_strRelFormula.empty() ? 0 : 1; }
 };

@@ -32,6 +32,13 @@ public:
     // Each coordinate as its value text: at most six decimals, no trailing zeros.
     explicit ParamPoint(const Point3d& p);
     void Set(const std::string& x, const std::string& y, const std::string& z);
+    // The fields the archive and attribute forms store, for generic forms.
+    template <class Visitor>
+    void VisitFields(Visitor& v) {
+        v("m_strX", m_strX);
+        v("m_strY", m_strY);
+        v("m_strZ", m_strZ);
+    }
     // The point the formulas give for these parameters; a coordinate whose formula
     // fails stays 0 (after the invalid-parameter message, for an unknown word).
     Point3d ToPoint3d(const ParamDataArray& params) const;
@@ -54,6 +61,15 @@ public:
     int m_nArcDir = 1;
 
     void Serialize(CArchive& ar) override;
+    // The fields the archive and attribute forms store, for generic forms.
+    template <class Visitor>
+    void VisitFields(Visitor& v) {
+        v("m_bLine", m_bLine);
+        v("m_nArcType", m_nArcType);
+        v("m_ptArc", m_ptArc);
+        v("m_strRadius", m_strRadius);
+        v("m_nArcDir", m_nArcDir);
+    }
     // Straight segments are equal whatever their arc fields hold; arcs compare
     // kind and direction, then the radius (kind 2, without regard to case) or the
     // arc point (other kinds).
@@ -67,6 +83,12 @@ public:
     PtSegProp m_SegProp;
 
     void Serialize(CArchive& ar) override;
+    // The fields the archive and attribute forms store, for generic forms.
+    template <class Visitor>
+    void VisitFields(Visitor& v) {
+        v("m_Point", m_Point);
+        v("m_SegProp", m_SegProp);
+    }
     int operator==(const ParamPtWithSegProp& other) const;
 };
 

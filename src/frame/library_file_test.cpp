@@ -1,45 +1,15 @@
 #include "frame/library_file.h"
 
-#include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "support/message_recorder.h"
+#include "support/temp_folder.h"
 
 namespace {
-
-// A fresh folder under /tmp, removed with what it holds.
-struct TempFolder {
-    std::string path;
-    TempFolder() {
-        char name[] = "/tmp/selfparam-lib-XXXXXX";
-        path = mkdtemp(name);
-    }
-    ~TempFolder() {
-        for (const std::string& name : Names()) unlink((path + "/" + name).c_str());
-        rmdir(path.c_str());
-    }
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        if (DIR* dir = opendir(path.c_str())) {
-            while (dirent* entry = readdir(dir))
-                if (entry->d_name[0] != '.') names.push_back(entry->d_name);
-            closedir(dir);
-        }
-        return names;
-    }
-};
-
-std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 void StoreInts(CArchive& ar, int count) {
     for (int i = 0; i < count; ++i) ar << static_cast<int32_t>(i);

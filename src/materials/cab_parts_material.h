@@ -38,6 +38,20 @@ struct tagCabPartsMaterial : public XDataForms<tagCabPartsMaterial> {
     int bHaveDownMat = 0;
     tagMaterialInfo DownMaterial;  // made null
 
+    // The fields the archive and attribute forms store, for generic forms.
+    template <class Visitor>
+    void VisitFields(Visitor& v) {
+        v("Name", Name);
+        v("bePureColor", bePureColor);
+        v("Material", Material);
+        v("ColorInfo", ColorInfo);
+        v("bChangeAsDoorColor", bChangeAsDoorColor);
+        v("bHaveBaseMat", bHaveBaseMat);
+        v("BaseMaterial", BaseMaterial);
+        v("bHaveDownMat", bHaveDownMat);
+        v("DownMaterial", DownMaterial);
+    }
+
     // Name without regard to case and the flags exactly; then only the parts that
     // are switched on: the surface in use, the base and down materials when present.
     int operator==(const tagCabPartsMaterial& other) const;

@@ -31,6 +31,21 @@ struct tagRGBColorInfo : public XDataForms<tagRGBColorInfo> {
     double colorBlendFactor = 0.02;
     double roughness = 1.0;
 
+    // The fields the archive and attribute forms store, for generic forms.
+    template <class Visitor>
+    void VisitFields(Visitor& v) {
+        v("GroupName", GroupName);
+        v("Code", Code);
+        v("Name", Name);
+        v("Remark", Remark);
+        v("rgb", rgb);
+        v("AlfaVal", AlfaVal);
+        v("ReflectVal", ReflectVal);
+        v("diffuseVal", diffuseVal);
+        v("colorBlendFactor", colorBlendFactor);
+        v("roughness", roughness);
+    }
+
     // Texts without regard to case, components exactly, doubles within 1e-6 (strict).
     int operator==(const tagRGBColorInfo& other) const;
     int operator!=(const tagRGBColorInfo& other) const { return !(*this == other); }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "frame/archive_fields.h"
-#include "frame/host/material_xdata.h"
+#include "materials/material_xdata.h"
 #include "frame/platform/text.h"
 #include "frame/text_functions.h"
 

@@ -8,7 +8,7 @@
 //   BrandArray (since 4: count + texts; loading empties it whatever the version),
 //   bPermitPaint, nPicFileTextureDir (since 5).
 // Attribute layout, prefix P = key + ".": the 32-bit version 100 under P+"Ver", then
-//   the record through kit_MaterialInfoSetXdata under the key (frame/host/material_xdata.h).
+//   the record through kit_MaterialInfoSetXdata under the key (materials/material_xdata.h).
 //   Records stored before that (no "Ver", or one below 100) are read field by field:
 //   texts P+"UseGroup" .. P+"Thickness"; integers P+"nTexStyle", P+"nSortNo"; texts
 //   P+"csU", P+"csV"; doubles P+"AlfaVal" .. P+"nothing4"; the brand count P+"BrandNum"
@@ -50,6 +50,32 @@ struct tagMaterialInfo : public XDataForms<tagMaterialInfo> {
     std::vector<std::string> BrandArray;
     int bPermitPaint = 0;
     int nPicFileTextureDir = 0;
+
+    // The fields the archive and attribute forms store, for generic forms.
+    template <class Visitor>
+    void VisitFields(Visitor& v) {
+        v("UseGroup", UseGroup);
+        v("TexGroup", TexGroup);
+        v("PicFileName", PicFileName);
+        v("Code", Code);
+        v("Name", Name);
+        v("Remark", Remark);
+        v("Thickness", Thickness);
+        v("nTexStyle", nTexStyle);
+        v("nSortNo", nSortNo);
+        v("csU", csU);
+        v("csV", csV);
+        v("AlfaVal", AlfaVal);
+        v("ReflectVal", ReflectVal);
+        v("diffuseVal", diffuseVal);
+        v("colorBlendFactor", colorBlendFactor);
+        v("roughness", roughness);
+        v("nothing3", nothing3);
+        v("nothing4", nothing4);
+        v("BrandArray", BrandArray);
+        v("bPermitPaint", bPermitPaint);
+        v("nPicFileTextureDir", nPicFileTextureDir);
+    }
 
     // Texts without regard to case, integers exactly, doubles within 0.001
     // (inclusive); the brand list takes no part.

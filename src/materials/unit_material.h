@@ -26,6 +26,20 @@ struct tagUnitMaterial {
     tagCabPartsMaterial UnitEdgeMat;
     tagCabPartsMaterial UnitFrontEdgeMat;
 
+    // The fields the archive and attribute forms store, for generic forms.
+    template <class Visitor>
+    void VisitFields(Visitor& v) {
+        v("nLightType", nLightType);
+        v("UnitLightMat", UnitLightMat);
+        v("bHaveUnitLightEdge", bHaveUnitLightEdge);
+        v("UnitLightEdgeMat", UnitLightEdgeMat);
+        v("UnitMat", UnitMat);
+        v("UnitBackMat", UnitBackMat);
+        v("nUnitEdgeType", nUnitEdgeType);
+        v("UnitEdgeMat", UnitEdgeMat);
+        v("UnitFrontEdgeMat", UnitFrontEdgeMat);
+    }
+
     void WriteXdata(KovEntity* entity, const char* app);
     // 1 for a real entity, whatever was stored.
     int ReadXdata(KovEntity* entity, const char* app);

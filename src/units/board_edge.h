@@ -31,6 +31,16 @@ struct tagBoardEdge {
     std::vector<Point3d> Section;  // attribute data only: never archived, never compared
 
     void Copy(const tagBoardEdge& other) { *this = other; }
+    // The fields the archive and attribute forms store, for generic forms.
+    template <class Visitor>
+    void VisitFields(Visitor& v) {
+        v("nStart", nStart);
+        v("nEnd", nEnd);
+        v("bReverse", bReverse);
+        v("bThickAsBd", bThickAsBd);
+        v("csStyle", csStyle);
+        v("Section", Section);
+    }
     void Serialize(CArchive& ar);
     // Section is not compared; the style without regard to case.
     int operator==(const tagBoardEdge& other) const;
@@ -50,6 +60,14 @@ public:
     int nStart = 0;
     int nEnd = 0;
     int Type = 0;  // material kind of the stretch
+
+    // The fields the archive and attribute forms store, for generic forms.
+    template <class Visitor>
+    void VisitFields(Visitor& v) {
+        v("nStart", nStart);
+        v("nEnd", nEnd);
+        v("Type", Type);
+    }
 
     void Serialize(CArchive& ar);
     int operator==(const ParamBoardEdgeMaterial& other) const;

@@ -52,6 +52,37 @@ public:
     std::string m_strText7;
     std::string m_strText6;
 
+    // The fields the archive and attribute forms store, for generic forms.
+    template <class Visitor>
+    void VisitFields(Visitor& v) {
+        v("m_nCode", m_nCode);
+        v("m_strText1", m_strText1);
+        v("m_strText2", m_strText2);
+        v("m_strText3", m_strText3);
+        v("m_strText4", m_strText4);
+        v("m_strDim1", m_strDim1);
+        v("m_strDim2", m_strDim2);
+        v("m_strDim3", m_strDim3);
+        v("m_nUcsType", m_nUcsType);
+        v("m_nPosBase", m_nPosBase);
+        v("m_ptOrigin", m_ptOrigin);
+        v("m_ptXDir", m_ptXDir);
+        v("m_ptYDir", m_ptYDir);
+        v("m_nOption1", m_nOption1);
+        v("m_nContourMode", m_nContourMode);
+        v("m_nContourParam", m_nContourParam);
+        v("m_arrContour", m_arrContour);
+        v("m_arrDimCheck", m_arrDimCheck);
+        v("m_strText5", m_strText5);
+        v("m_nOption2", m_nOption2);
+        v("m_nOption3", m_nOption3);
+        v("m_Texture", m_Texture);
+        v("m_arrEdge", m_arrEdge);
+        v("m_arrEdgeMaterial", m_arrEdgeMaterial);
+        v("m_strText7", m_strText7);
+        v("m_strText6", m_strText6);
+    }
+
     void Serialize(CArchive& ar) override;
 
     // The three sizes from m_strDim1..3; a size whose formula fails keeps its value.
@@ -71,6 +102,10 @@ public:
     // "=" and "!=" within 1e-10) does not hold; one whose side does not evaluate,
     // or with another operator text, sets no requirement.
     int CheckDimOk(const ParamDataArray& params) const;
+    // Empties points and fills it with the open outline of m_arrContour evaluated
+    // against params, whatever m_nContourMode says (the arcs in 20 steps, ends
+    // included, consecutive points within 0.001 merged).
+    void GetBoardContourPointArray(const ParamDataArray& params, std::vector<Point3d>& points) const;
 
     // Texts without regard to case; the three points only for kind 3; the contour
     // only when there is one (and m_nContourParam only in contour mode 2); the

@@ -29,6 +29,17 @@ public:
     std::string m_csV = FTOA(100, -1, 1);
     int m_nStyle = -1;  // -1: none
 
+    // The fields the archive and attribute forms store, for generic forms.
+    template <class Visitor>
+    void VisitFields(Visitor& v) {
+        v("m_bDirDefault", m_bDirDefault);
+        v("m_Ang", m_Ang);
+        v("m_bUvDefault", m_bUvDefault);
+        v("m_csU", m_csU);
+        v("m_csV", m_csV);
+        v("m_nStyle", m_nStyle);
+    }
+
     void Serialize(CArchive& ar) override;
     // The angle (within 0.001) only when the direction is not the default, the
     // sizes (without regard to case) only when they are not the default.

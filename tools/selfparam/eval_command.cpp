@@ -1,6 +1,9 @@
 #include "eval_command.h"
 
+#include <CLI/CLI.hpp>
+
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -90,16 +93,7 @@ int EvaluateLines(bool raw, const ParamDataArray& params) {
     return status;
 }
 
-}  // namespace
-
-int RunEvalCommand(int argc, char** argv) {
-    std::vector<std::string> args(argv, argv + argc);
-    if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-        std::fputs(kEvalHelp, stdout);
-        return 0;
-    }
-    const bool raw = !args.empty() && args[0] == "--raw";
-    if (raw) args.erase(args.begin());
+int RunEval(bool raw, const std::vector<std::string>& args) {
     if (args.empty()) return UsageError(raw ? "--raw needs a TEXT" : "a FORMULA is needed");
     if (raw && args.size() > 1) return UsageError("--raw takes one TEXT and no parameters");
 
@@ -116,4 +110,26 @@ int RunEvalCommand(int argc, char** argv) {
     if (!EvaluateOne(raw, params, args[0], value)) return 1;
     std::printf("%s\n", value.c_str());
     return 0;
+}
+
+}  // namespace
+
+void AddEvalCommand(CLI::App& tool, int& status) {
+    CLI::App* eval = tool.add_subcommand("eval", "evaluate a formula over NAME=VALUE parameters");
+    // A formula may begin with "-" ("-W+600"): every argument from the first one
+    // that is no option of eval's goes to the formula and its parameters as given.
+    eval->prefix_command();
+    eval->set_help_flag();  // eval's help is its own text
+    auto help = std::make_shared<bool>(false);
+    auto raw = std::make_shared<bool>(false);
+    eval->add_flag("-h,--help", *help, "this text");
+    eval->add_flag("--raw", *raw, "evaluate TEXT alone");
+    eval->callback([eval, help, raw, &status] {
+        if (*help) {
+            std::fputs(kEvalHelp, stdout);
+            status = 0;
+            return;
+        }
+        status = RunEval(*raw, eval->remaining());
+    });
 }

@@ -1,24 +1,23 @@
-// selfparam: the command-line tool over the SelfParam library.
-#include <cstdio>
-#include <cstring>
+// selfparam: the command-line tool over the SelfParam library, one command per file.
+#include <CLI/CLI.hpp>
 
+#include "dump_command.h"
 #include "eval_command.h"
-
-static void PrintUsage(std::FILE* out) {
-    std::fprintf(out,
-                 "usage: selfparam COMMAND [ARGS]\n"
-                 "commands:\n"
-                 "  eval      evaluate a formula over NAME=VALUE parameters\n"
-                 "            (selfparam eval --help)\n"
-                 "  --help    this text (also -h)\n");
-}
+#include "pack_command.h"
 
 int main(int argc, char** argv) {
-    if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
-        PrintUsage(argc < 2 ? stderr : stdout);
-        return argc < 2 ? 2 : 0;
+    CLI::App tool{"selfparam: the command-line tool over the SelfParam library", "selfparam"};
+    tool.require_subcommand(1);
+    tool.footer("selfparam COMMAND --help tells more of each command.");
+    int status = 0;
+    AddEvalCommand(tool, status);
+    AddDumpCommand(tool, status);
+    AddPackCommand(tool, status);
+    try {
+        tool.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // Help goes to the standard output, a usage error to standard error.
+        return tool.exit(e) == 0 ? 0 : 2;
     }
-    if (std::strcmp(argv[1], "eval") == 0) return RunEvalCommand(argc - 2, argv + 2);
-    std::fprintf(stderr, "selfparam: unknown command '%s' (selfparam --help lists them)\n", argv[1]);
-    return 2;
+    return status;
 }

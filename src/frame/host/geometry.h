@@ -32,6 +32,13 @@ public:
     double x = 0, y = 0, z = 0;
     Point3d() = default;
     Point3d(double x_, double y_, double z_) : x(x_), y(y_), z(z_) {}
+    // The coordinates, for generic forms (a board edge's section is a point list).
+    template <class Visitor>
+    void VisitFields(Visitor& v) {
+        v("x", x);
+        v("y", y);
+        v("z", z);
+    }
 
     // The vector from p to this point.
     Vector3d operator-(const Point3d& p) const { return {x - p.x, y - p.y, z - p.z}; }

@@ -125,3 +125,66 @@ std::string ConvertUtf16ToLocal(const std::u16string& text) {
     iconv_close(cd);
     return out;
 }
+
+namespace {
+
+bool IsAscii(const std::string& text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+// iconv from one encoding to another without substitutions.
+bool ConvertStrictly(const std::string& text, const std::string& from, const std::string& to,
+                     std::string& out) {
+    out.clear();
+    iconv_t cd = iconv_open(to.c_str(), from.c_str());
+    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+    std::vector<char> in(text.begin(), text.end());
+    char* src = in.data();
+    size_t srcLeft = in.size();
+    char buffer[256];
+    bool ok = true;
+    while (ok && srcLeft > 0) {
+        char* dst = buffer;
+        size_t dstLeft = sizeof buffer;
+        const size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+        out.append(buffer, dst - buffer);
+        if (r == static_cast<size_t>(-1) && errno != E2BIG) ok = false;
+        // A conversion that substituted or dropped characters is no exact one.
+        else if (r != static_cast<size_t>(-1) && r > 0) ok = false;
+    }
+    if (ok) {
+        char* dst = buffer;
+        size_t dstLeft = sizeof buffer;
+        ok = iconv(cd, nullptr, nullptr, &dst, &dstLeft) != static_cast<size_t>(-1);
+        out.append(buffer, dst - buffer);
+    }
+    iconv_close(cd);
+    return ok;
+}
+
+}  // namespace
+
+bool ConvertCodePageToUtf8(const std::string& text, int codePage, std::string& out) {
+    if (IsAscii(text)) {
+        out = text;
+        return true;
+    }
+    return ConvertStrictly(text, IconvName(codePage), "UTF-8", out);
+}
+
+bool ConvertUtf8ToCodePage(const std::string& utf8, int codePage, std::string& out) {
+    if (IsAscii(utf8)) {
+        out = utf8;
+        return true;
+    }
+    return ConvertStrictly(utf8, "UTF-8", IconvName(codePage), out);
+}
+
+bool IsKnownCodePage(int codePage) {
+    iconv_t cd = iconv_open("UTF-8", IconvName(codePage).c_str());
+    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+    iconv_close(cd);
+    return true;
+}

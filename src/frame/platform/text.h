@@ -30,3 +30,11 @@ std::string MakeUpperMultibyte(std::string text);
 // Converts UTF-16LE code units to the active code page; characters the code page
 // cannot hold become '?'.
 std::string ConvertUtf16ToLocal(const std::u16string& text);
+
+// Strict conversions between a code page's bytes and UTF-8: false (and out left
+// unspecified) when a byte sequence is no character of the source or the character
+// has no form in the target. Texts of ASCII bytes alone convert in any code page.
+bool ConvertCodePageToUtf8(const std::string& text, int codePage, std::string& out);
+bool ConvertUtf8ToCodePage(const std::string& utf8, int codePage, std::string& out);
+// Whether conversions know that code page.
+bool IsKnownCodePage(int codePage);

@@ -1,6 +1,7 @@
 // The material attribute functions that the host's sibling plug-in provides:
 // a tagMaterialInfo stored as attribute data of an entity or, in the forms
-// without an entity, of the current document.
+// without an entity, of the current document. The stand-in lives beside the record
+// it stores, so that frame/ needs nothing above it.
 //
 // Layout of this stand-in: the record's own archive bytes (tagMaterialInfo::Serialize,
 // with its version and brand list) as one block of kind 4 under key + ".Archive".

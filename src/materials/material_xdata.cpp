@@ -1,4 +1,4 @@
-#include "frame/host/material_xdata.h"
+#include "materials/material_xdata.h"
 
 #include <string>
 #include <vector>

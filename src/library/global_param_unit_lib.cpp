@@ -1,0 +1,177 @@
+#include "library/global_param_unit_lib.h"
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "frame/data_folder.h"
+#include "frame/module.h"
+#include "frame/platform/text.h"
+#include "library/odbc/db_exception.h"
+#include "library/odbc/db_recordset.h"
+
+CabinetSelfDefParamUnitLib* CGlobalCabinetSelfDefParamUnitLib::m_pSelfDefParamLib = nullptr;
+std::atomic<int> CGlobalCabinetSelfDefParamUnitLib::m_IsReading{0};
+
+DBConnection g_ParamUnitDb;
+int g_bParamUnitDbOpen = 0;
+
+namespace {
+const bool exitStepAdded = (AddModuleExitStep(&CGlobalCabinetSelfDefParamUnitLib::DeleteGlobalPtr), true);
+
+const char* const kSelectByName = "SELECT * FROM selfparamunit WHERE ParamUnitName = ?";
+const char* const kDeleteByName = "DELETE FROM selfparamunit WHERE ParamUnitName = ?";
+// No row, all columns: the recordset a new row is added through.
+const char* const kAddRowQuery = "SELECT * FROM selfparamunit WHERE 1=0";
+
+enum class Store { memory, database, unreachable };
+
+// The database when its file is in the data folder (or a server is set), the
+// shared connection opened on first need.
+Store ReachDatabase() {
+    std::string name;
+    if (!LocateUnitDatabase("selfparamunit.mdb", name)) return Store::memory;
+    if (!g_bParamUnitDbOpen && !g_ParamUnitDb.Open(name)) return Store::unreachable;
+    g_bParamUnitDbOpen = 1;
+    return Store::database;
+}
+
+// Whether a row of that name is there; -1 when the selection cannot be opened.
+int HasRowNamed(const std::string& name) {
+    DBRecordset rs(g_ParamUnitDb.Database());
+    if (!rs.Open(kSelectByName, DBRecordset::none, DBRecordset::useDefaultType, {name})) return -1;
+    return rs.IsEOF() ? 0 : 1;
+}
+
+int AddRow(const CabinetSelfDefParamUnit& unit) {
+    DBRecordset rs(g_ParamUnitDb.Database());
+    if (!rs.Open(kAddRowQuery, DBRecordset::none, DBRecordset::useDefaultType)) return 0;
+    return AddParamUnitRecord(rs, unit);
+}
+
+// Clears the loading flag on every way out.
+struct ReadingFlag {
+    std::atomic<int>& flag;
+    explicit ReadingFlag(std::atomic<int>& f) : flag(f) {
+        while (flag.exchange(1) != 0) std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    }
+    ~ReadingFlag() { flag.store(0); }
+};
+}  // namespace
+
+const CabinetSelfDefParamUnitLib* CGlobalCabinetSelfDefParamUnitLib::GetGlobalPtr() {
+    ReadingFlag reading(m_IsReading);
+    if (m_pSelfDefParamLib) return m_pSelfDefParamLib;
+    std::string file;
+    if (!FindKitDataFile("SelfParamUnit.lib", file)) return nullptr;
+    auto lib = std::make_unique<CabinetSelfDefParamUnitLib>();
+    if (!lib->ReadData()) return nullptr;  // an error raised by the read passes with nothing kept
+    m_pSelfDefParamLib = lib.release();
+    return m_pSelfDefParamLib;
+}
+
+void CGlobalCabinetSelfDefParamUnitLib::DeleteGlobalPtr() {
+    delete m_pSelfDefParamLib;
+    m_pSelfDefParamLib = nullptr;
+}
+
+int CGlobalCabinetSelfDefParamUnitLib::SearchParamUnit(const std::string& name, CabinetSelfDefParamUnit& unit) {
+    switch (ReachDatabase()) {
+        case Store::unreachable: return 0;
+        case Store::database: {
+            DBRecordset rs(g_ParamUnitDb.Database());
+            if (!rs.Open(kSelectByName, DBRecordset::readOnly, DBRecordset::forwardOnly, {name})) return 0;
+            return rs.IsEOF() ? 0 : ReadParamUnitRecord(rs, unit);
+        }
+        case Store::memory: break;
+    }
+    const CabinetSelfDefParamUnitLib* lib = GetGlobalPtr();
+    if (!lib) return 0;
+    const CabinetSelfDefParamUnit* last = nullptr;
+    for (const CabinetSelfDefParamUnit& u : lib->m_arrParamUnit)
+        if (EqualNoCase(u.m_strName, name)) last = &u;
+    if (!last) return 0;
+    unit = *last;
+    return 1;
+}
+
+int CGlobalCabinetSelfDefParamUnitLib::SetParamUnit(const std::string& name, const CabinetSelfDefParamUnit& unit) {
+    switch (ReachDatabase()) {
+        case Store::unreachable: return 0;
+        case Store::database: {
+            if (HasRowNamed(name) != 1) return 0;
+            CDatabase& db = *g_ParamUnitDb.Database();
+            const bool own = !db.InTransaction();  // inside the caller's transaction, work within it
+            if (own && !db.BeginTrans()) return 0;
+            try {
+                db.ExecuteSQL(kDeleteByName, {name});
+                const int added = AddRow(unit);
+                if (own && !(added && db.CommitTrans())) {
+                    db.Rollback();
+                    return 0;
+                }
+                return added;
+            } catch (const CDBException&) {
+                if (own) db.Rollback();
+                throw;
+            }
+        }
+        case Store::memory: break;
+    }
+    if (!GetGlobalPtr()) return 0;
+    int replaced = 0;
+    for (CabinetSelfDefParamUnit& u : m_pSelfDefParamLib->m_arrParamUnit) {
+        if (!EqualNoCase(u.m_strName, name)) continue;
+        u = unit;
+        u.m_strName = name;
+        replaced = 1;
+    }
+    return replaced;
+}
+
+int CGlobalCabinetSelfDefParamUnitLib::AddParamUnit(const CabinetSelfDefParamUnit& unit) {
+    switch (ReachDatabase()) {
+        case Store::unreachable: return 0;
+        case Store::database:
+            if (HasRowNamed(unit.m_strName) != 0) return 0;
+            return AddRow(unit);
+        case Store::memory: break;
+    }
+    if (!GetGlobalPtr()) return 0;
+    for (const CabinetSelfDefParamUnit& u : m_pSelfDefParamLib->m_arrParamUnit)
+        if (EqualNoCase(u.m_strName, unit.m_strName)) return 0;
+    m_pSelfDefParamLib->m_arrParamUnit.push_back(unit);
+    return 1;
+}
+
+int CGlobalCabinetSelfDefParamUnitLib::DelParamUnit(const std::string& name) {
+    switch (ReachDatabase()) {
+        case Store::unreachable: return 0;
+        case Store::database:
+            g_ParamUnitDb.Database()->ExecuteSQL(kDeleteByName, {name});
+            return 1;
+        case Store::memory: break;
+    }
+    if (!GetGlobalPtr()) return 0;
+    auto& units = m_pSelfDefParamLib->m_arrParamUnit;
+    units.erase(std::remove_if(units.begin(), units.end(),
+                               [&](const CabinetSelfDefParamUnit& u) { return EqualNoCase(u.m_strName, name); }),
+                units.end());
+    return 1;
+}
+
+int CGlobalCabinetSelfDefParamUnitLib::BeginTrans() {
+    if (ReachDatabase() != Store::database) return 0;
+    return g_ParamUnitDb.Database()->BeginTrans() ? 1 : 0;
+}
+
+int CGlobalCabinetSelfDefParamUnitLib::CommitTrans() {
+    if (!g_bParamUnitDbOpen || !g_ParamUnitDb.Database()) return 0;
+    return g_ParamUnitDb.Database()->CommitTrans() ? 1 : 0;
+}
+
+int CGlobalCabinetSelfDefParamUnitLib::RollbackTrans() {
+    if (!g_bParamUnitDbOpen || !g_ParamUnitDb.Database()) return 0;
+    return g_ParamUnitDb.Database()->Rollback() ? 1 : 0;
+}

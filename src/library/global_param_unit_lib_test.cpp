@@ -1,0 +1,225 @@
+#include "library/global_param_unit_lib.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <thread>
+
+#include "frame/module.h"
+#include "support/unit_library.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+using Global = CGlobalCabinetSelfDefParamUnitLib;
+
+Strings SharedNames() {
+    const CabinetSelfDefParamUnitLib* lib = Global::GetGlobalPtr();
+    return lib ? UnitNames(lib->m_arrParamUnit) : Strings{"<none>"};
+}
+
+// --- the shared library ---
+
+TEST_F(UnitLibraryTest, TheSharedLibraryNeedsTheLibraryFile) {
+    EXPECT_EQ(Global::GetGlobalPtr(), nullptr);
+    MakeDatabase();
+    InsertUnit(UnitNamed("InTable"));
+    EXPECT_EQ(Global::GetGlobalPtr(), nullptr);  // the database alone is not enough
+    CabinetSelfDefParamUnit found;
+    ASSERT_EQ(Global::SearchParamUnit("InTable", found), 1);
+    EXPECT_EQ(found.m_strName, "InTable");
+}
+
+TEST_F(UnitLibraryTest, WithBothFilesTheSharedLibraryComesFromTheDatabase) {
+    MakeLibraryFile({UnitNamed("FromFile")});
+    MakeDatabase();
+    InsertUnit(UnitNamed("FromTable"));
+    EXPECT_EQ(SharedNames(), Strings{"FromTable"});
+    EXPECT_EQ(Global::GetGlobalPtr(), Global::GetGlobalPtr());  // loaded once
+}
+
+TEST_F(UnitLibraryTest, WritingTheDatabaseKeepsTheSharedLibrary) {
+    MakeLibraryFile({UnitNamed("FromFile")});
+    MakeDatabase();
+    InsertUnit(UnitNamed("FromTable"));
+    const CabinetSelfDefParamUnitLib* shared = Global::GetGlobalPtr();
+    CabinetSelfDefParamUnitLib lib;
+    lib.m_arrParamUnit = {UnitNamed("Written")};
+    ASSERT_EQ(lib.WriteData(), 1);
+    EXPECT_EQ(Global::GetGlobalPtr(), shared);
+    EXPECT_EQ(SharedNames(), Strings{"FromTable"});
+}
+
+TEST_F(UnitLibraryTest, ADamagedLibraryFileRaisesEveryTimeAndNeverLeavesTheFlagSet) {
+    std::ofstream(LibPath(), std::ios::binary) << std::string("\x03\x00\x00\x00\x05\x00", 6);
+    EXPECT_THROW(Global::GetGlobalPtr(), CArchiveException);
+    EXPECT_FALSE(Global::IsReading());
+    EXPECT_THROW(Global::GetGlobalPtr(), CArchiveException);  // tried again, not waiting
+    EXPECT_FALSE(Global::IsReading());
+    MakeLibraryFile({UnitNamed("Mended")});
+    EXPECT_EQ(SharedNames(), Strings{"Mended"});
+}
+
+TEST_F(UnitLibraryTest, AnUnopenableDatabaseTableLeavesTheFlagClearToo) {
+    MakeLibraryFile({UnitNamed("A")});
+    MakeDatabase();
+    RunSql(MdbPath(), "DROP TABLE selfparamunit");
+    EXPECT_NE(Global::GetGlobalPtr(), nullptr);  // shown, read as no units
+    EXPECT_FALSE(messages.messages.empty());
+    EXPECT_FALSE(Global::IsReading());
+}
+
+TEST_F(UnitLibraryTest, WritingTheLibraryFileDiscardsTheSharedLibrary) {
+    MakeLibraryFile({UnitNamed("Before")});
+    EXPECT_EQ(SharedNames(), Strings{"Before"});
+    MakeLibraryFile({UnitNamed("After")});
+    EXPECT_EQ(SharedNames(), Strings{"After"});
+}
+
+TEST_F(UnitLibraryTest, TheModuleExitDiscardsTheSharedLibrary) {
+    MakeLibraryFile({UnitNamed("Before")});
+    EXPECT_EQ(SharedNames(), Strings{"Before"});
+    CabinetSelfDefParamUnitLib lib;
+    lib.m_arrParamUnit = {UnitNamed("After")};
+    std::string bytes;
+    {
+        const Bytes stored = StoreBytes(lib);
+        bytes.assign(stored.begin(), stored.end());
+    }
+    std::ofstream(LibPath(), std::ios::binary) << bytes;  // behind the library's back
+    EXPECT_EQ(SharedNames(), Strings{"Before"});
+    EXPECT_EQ(TheSelfParamApp().ExitInstance(), 0);
+    EXPECT_EQ(SharedNames(), Strings{"After"});
+}
+
+TEST_F(UnitLibraryTest, CallersOnSeveralThreadsShareOneLibrary) {
+    MakeLibraryFile({UnitNamed("A")});
+    const CabinetSelfDefParamUnitLib* seen[4] = {};
+    std::vector<std::thread> threads;
+    for (auto& s : seen) threads.emplace_back([&s] { s = Global::GetGlobalPtr(); });
+    for (auto& t : threads) t.join();
+    ASSERT_NE(seen[0], nullptr);
+    for (auto* s : seen) EXPECT_EQ(s, seen[0]);
+    EXPECT_FALSE(Global::IsReading());
+}
+
+// --- single units in memory ---
+
+TEST_F(UnitLibraryTest, InMemoryTheLastMatchIsFoundAndEveryMatchReplaced) {
+    MakeLibraryFile({UnitNamed("BASE", "first"), UnitNamed("Wall"), UnitNamed("base", "second")});
+    CabinetSelfDefParamUnit found;
+    ASSERT_EQ(Global::SearchParamUnit("Base", found), 1);
+    EXPECT_EQ(found.m_strInfo1, "second");
+    CabinetSelfDefParamUnit untouched = UnitNamed("untouched");
+    EXPECT_EQ(Global::SearchParamUnit("Tall", untouched), 0);
+    EXPECT_EQ(untouched.m_strName, "untouched");
+
+    EXPECT_EQ(Global::SetParamUnit("bAsE", UnitNamed("Other", "new")), 1);
+    EXPECT_EQ(SharedNames(), (Strings{"bAsE", "Wall", "bAsE"}));  // carrying the name as passed
+    EXPECT_EQ(Global::GetGlobalPtr()->m_arrParamUnit[2].m_strInfo1, "new");
+    EXPECT_EQ(Global::SetParamUnit("Tall", UnitNamed("Tall")), 0);
+    EXPECT_EQ(SharedNames().size(), 3u);
+}
+
+TEST_F(UnitLibraryTest, InMemoryAddRefusesAKnownNameAndDeleteRemovesEveryMatch) {
+    MakeLibraryFile({UnitNamed("A"), UnitNamed("B"), UnitNamed("a"), UnitNamed("a"), UnitNamed("C")});
+    EXPECT_EQ(Global::AddParamUnit(UnitNamed("c")), 0);
+    EXPECT_EQ(Global::AddParamUnit(UnitNamed("D")), 1);
+    EXPECT_EQ(Global::DelParamUnit("A"), 1);
+    EXPECT_EQ(SharedNames(), (Strings{"B", "C", "D"}));
+    EXPECT_EQ(Global::DelParamUnit("Nothing"), 1);
+    EXPECT_EQ(SharedNames(), (Strings{"B", "C", "D"}));
+}
+
+TEST_F(UnitLibraryTest, WithoutAnyStoreTheOperationsGiveZero) {
+    CabinetSelfDefParamUnit unit;
+    EXPECT_EQ(Global::SearchParamUnit("A", unit), 0);
+    EXPECT_EQ(Global::SetParamUnit("A", unit), 0);
+    EXPECT_EQ(Global::AddParamUnit(unit), 0);
+    EXPECT_EQ(Global::DelParamUnit("A"), 0);
+    EXPECT_EQ(Global::BeginTrans(), 0);
+    EXPECT_EQ(Global::CommitTrans(), 0);
+    EXPECT_EQ(Global::RollbackTrans(), 0);
+}
+
+// --- single units in the database ---
+
+TEST_F(UnitLibraryTest, InTheDatabaseARowIsReplacedByOneOfTheUnitsOwnName) {
+    MakeDatabase();
+    InsertUnit(UnitNamed("Base", "first"));
+    InsertUnit(UnitNamed("Wall"));
+    InsertUnit(UnitNamed("Base", "second"));
+    CabinetSelfDefParamUnit found;
+    ASSERT_EQ(Global::SearchParamUnit("Base", found), 1);
+    EXPECT_EQ(found.m_strInfo1, "first");
+    EXPECT_EQ(Global::SetParamUnit("Base", UnitNamed("Renamed", "new")), 1);
+    EXPECT_EQ(RowNames(), (Strings{"Wall", "Renamed"}));
+    EXPECT_EQ(Global::SetParamUnit("Tall", UnitNamed("Tall")), 0);
+    EXPECT_EQ(RowNames(), (Strings{"Wall", "Renamed"}));
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(UnitLibraryTest, InTheDatabaseAddRefusesAKnownNameAndDeleteGivesOneAlways) {
+    MakeDatabase();
+    InsertUnit(UnitNamed("A"));
+    EXPECT_EQ(Global::AddParamUnit(UnitNamed("A")), 0);
+    EXPECT_EQ(Global::AddParamUnit(UnitNamed("B")), 1);
+    EXPECT_EQ(RowNames(), (Strings{"A", "B"}));
+    EXPECT_EQ(Global::DelParamUnit("Nothing"), 1);
+    EXPECT_EQ(Global::DelParamUnit("A"), 1);
+    EXPECT_EQ(RowNames(), Strings{"B"});
+    CabinetSelfDefParamUnit back;
+    ASSERT_EQ(Global::SearchParamUnit("B", back), 1);
+    EXPECT_EQ(back.m_strName, "B");
+}
+
+TEST_F(UnitLibraryTest, InTheDatabaseADamagedRowIsNotFound) {
+    MakeDatabase();
+    InsertRow("Damaged", HexBytes("0D 00 00 00 02"));
+    CabinetSelfDefParamUnit unit = UnitNamed("untouched");
+    EXPECT_EQ(Global::SearchParamUnit("Damaged", unit), 0);
+    EXPECT_EQ(unit.m_strName, "untouched");
+}
+
+TEST_F(UnitLibraryTest, InTheDatabaseNamesWithQuotesAreBound) {
+    MakeDatabase();
+    const std::string name = "x' OR '1'='1";
+    InsertUnit(UnitNamed("Other"));
+    CabinetSelfDefParamUnit found;
+    EXPECT_EQ(Global::SearchParamUnit(name, found), 0);
+    EXPECT_EQ(Global::SetParamUnit(name, UnitNamed(name)), 0);
+    EXPECT_EQ(Global::AddParamUnit(UnitNamed(name)), 1);
+    ASSERT_EQ(Global::SearchParamUnit(name, found), 1);
+    EXPECT_EQ(found.m_strName, name);
+    EXPECT_EQ(Global::DelParamUnit(name), 1);
+    EXPECT_EQ(RowNames(), Strings{"Other"});
+}
+
+TEST_F(UnitLibraryTest, AReplacementTheEngineRefusesLeavesTheOldRow) {
+    MakeDatabaseRefusing("Refused");
+    InsertUnit(UnitNamed("Old"));
+    EXPECT_THROW(Global::SetParamUnit("Old", UnitNamed("Refused")), CDBException);
+    EXPECT_EQ(RowNames(), Strings{"Old"});
+}
+
+TEST_F(UnitLibraryTest, TransactionsCoverTheRowOperations) {
+    EXPECT_EQ(Global::CommitTrans(), 0);  // never opened
+    MakeDatabase();
+    EXPECT_EQ(Global::CommitTrans(), 0);
+    EXPECT_EQ(Global::RollbackTrans(), 0);
+    InsertUnit(UnitNamed("Old"));
+
+    ASSERT_EQ(Global::BeginTrans(), 1);
+    EXPECT_EQ(Global::AddParamUnit(UnitNamed("Added")), 1);
+    EXPECT_EQ(Global::SetParamUnit("Old", UnitNamed("Replaced")), 1);  // within the open transaction
+    ASSERT_EQ(Global::RollbackTrans(), 1);
+    EXPECT_EQ(RowNames(), Strings{"Old"});
+
+    ASSERT_EQ(Global::BeginTrans(), 1);
+    EXPECT_EQ(Global::DelParamUnit("Old"), 1);
+    EXPECT_EQ(Global::AddParamUnit(UnitNamed("New")), 1);
+    ASSERT_EQ(Global::CommitTrans(), 1);
+    EXPECT_EQ(RowNames(), Strings{"New"});
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+// The ODBC connection object of the platform layer: an environment and a
+// connection handle, opened with a connection text, with statement execution
+// (text parameters bound, never spliced into the statement) and transactions.
+// Failing calls raise CDBException.
+#pragma once
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+class DBColumnValue;
+
+class CDatabase {
+public:
+    CDatabase() = default;
+    ~CDatabase();
+    CDatabase(const CDatabase&) = delete;
+    CDatabase& operator=(const CDatabase&) = delete;
+
+    // Connects with the connection text, without prompting. Raises CDBException
+    // when the driver manager or the driver refuses; gives whether it is open.
+    bool OpenEx(const std::string& connectText);
+    bool IsOpen() const { return m_hdbc != SQL_NULL_HDBC; }
+    // Rolls back an open transaction, then disconnects.
+    void Close();
+
+    // Executes a statement; each "?" takes the next text parameter.
+    void ExecuteSQL(const std::string& sql, const std::vector<std::string>& textParameters = {});
+
+    // A transaction covers every statement on the connection until it is
+    // committed or rolled back. BeginTrans gives false when one is open already.
+    bool BeginTrans();
+    bool CommitTrans();
+    bool Rollback();
+    bool InTransaction() const { return m_inTransaction; }
+
+    // The engine's own name of an SQL type (SQL_LONGVARBINARY gives "BLOB" in
+    // SQLite, "bytea" in PostgreSQL); the empty text when it reports none.
+    std::string TypeName(SQLSMALLINT sqlType);
+    // The quote that encloses names (usually "\""), or "" when the engine has none.
+    std::string IdentifierQuote();
+
+    SQLHDBC Handle() const { return m_hdbc; }
+
+private:
+    bool EndTransaction(SQLSMALLINT completion);
+
+    SQLHENV m_henv = SQL_NULL_HENV;
+    SQLHDBC m_hdbc = SQL_NULL_HDBC;
+    bool m_inTransaction = false;
+};
+
+// A statement handle on a connection, freed with the object.
+class CStatement {
+public:
+    explicit CStatement(CDatabase& db);
+    ~CStatement();
+    CStatement(const CStatement&) = delete;
+    CStatement& operator=(const CStatement&) = delete;
+
+    // Binds each value as the input parameter of its position (1, 2, ...). The
+    // values must outlive the execution. A text goes as a character value, a
+    // blob as long binary, whatever the column's own type; a set null flag binds null.
+    void BindParameters(const std::vector<const DBColumnValue*>& values);
+    void BindTextParameters(const std::vector<std::string>& texts);
+    void ExecDirect(const std::string& sql);
+    // Rows the last statement changed; -1 when the driver cannot tell.
+    long RowCount();
+    // Raises CDBException when rc is a failure of this statement.
+    void Check(SQLRETURN rc);
+
+    SQLHSTMT Handle() const { return m_hstmt; }
+
+private:
+    SQLHSTMT m_hstmt = SQL_NULL_HSTMT;
+    std::deque<DBColumnValue> m_ownedTexts;  // texts bound by the statement; a deque keeps them in place
+    std::vector<SQLLEN> m_lengths;
+};

@@ -1,0 +1,85 @@
+#include "dump_command.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "frame/platform/text.h"
+#include "record_document.h"
+#include "tool_files.h"
+
+namespace {
+
+struct DumpOptions {
+    std::string file;
+    std::string className;
+    int codePage = 0;  // 0: the active code page
+    std::string out;
+};
+
+std::string KnownNames(bool libraries) {
+    std::string names;
+    for (const RecordForm& form : AllRecordForms())
+        if (form.library == libraries) names += (names.empty() ? "" : ", ") + form.name;
+    return names.empty() ? "none" : names;
+}
+
+int Fail(int status, const std::string& text) {
+    std::fprintf(stderr, "selfparam dump: %s\n", text.c_str());
+    return status;
+}
+
+int RunDump(const DumpOptions& options) {
+    const RecordForm* form = nullptr;
+    if (!options.className.empty()) {
+        form = FindRecordClass(options.className);
+        if (!form)
+            return Fail(2, "no record class '" + options.className + "' (known: " + KnownNames(false) + ")");
+    } else {
+        form = FindLibraryByFileName(options.file);
+        if (!form)
+            return Fail(2, "--class NAME is needed for " + options.file +
+                               " (library files are known by name: " + KnownNames(true) + ")");
+    }
+    const int codePage = options.codePage ? options.codePage : GetActiveCodePage();
+    if (!IsKnownCodePage(codePage)) return Fail(2, "unknown code page " + std::to_string(codePage));
+    SetActiveCodePage(codePage);  // 16-bit texts of the archive load into this code page
+
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(options.file, bytes)) return Fail(1, "cannot read " + options.file);
+    Json document;
+    try {
+        document = DumpDocument(*form, bytes, codePage);
+    } catch (const std::exception& e) {
+        return Fail(1, options.file + " is no " + form->name + " record: " + e.what());
+    }
+    const std::string text = document.dump(2) + "\n";
+    if (options.out.empty()) {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : Fail(1, "cannot write the standard output");
+    }
+    std::string message;
+    if (!WriteReplacingFile(options.out, std::vector<uint8_t>(text.begin(), text.end()), message))
+        return Fail(1, message);
+    return 0;
+}
+
+}  // namespace
+
+void AddDumpCommand(CLI::App& tool, int& status) {
+    CLI::App* dump = tool.add_subcommand("dump", "one record's archive bytes (or a library file) as JSON");
+    auto options = std::make_shared<DumpOptions>();
+    dump->add_option("FILE", options->file, "the archive bytes of one record, or a library file")
+        ->required();
+    dump->add_option("--class", options->className,
+                     "the record class FILE holds; without it FILE must be a library file, "
+                     "known by its name (" + KnownNames(true) + ")");
+    dump->add_option("--code-page", options->codePage,
+                     "the code page of the texts (default: the active one, 936)");
+    dump->add_option("-o,--output", options->out, "write the JSON to OUT instead of the standard output");
+    dump->footer(
+        "Texts show as UTF-8 when they convert back to the same bytes, otherwise as\n"
+        "{\"bytes\": \"<hex>\"}. Exit status: 0 when FILE was dumped, 1 when it does not load\n"
+        "as the record, 2 for a usage error.");
+    dump->callback([options, &status] { status = RunDump(*options); });
+}

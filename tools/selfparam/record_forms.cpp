@@ -1,0 +1,101 @@
+#include "record_forms.h"
+
+#include <stdexcept>
+
+#include "assemblies/unit_asse.h"
+#include "doors/dim_zone.h"
+#include "doors/door_style.h"
+#include "doors/frame_door.h"
+#include "doors/slide_door_group.h"
+#include "formula/param_data.h"
+#include "formula/param_point.h"
+#include "frame/archive_fields.h"
+#include "frame/platform/archive.h"
+#include "frame/platform/text.h"
+#include "materials/cab_parts_material.h"
+#include "materials/color_info.h"
+#include "materials/material_info.h"
+#include "units/board_edge.h"
+#include "units/param_board.h"
+#include "units/param_texture.h"
+
+namespace {
+
+template <class Record>
+Json DumpRecord(const std::vector<uint8_t>& bytes, const JsonForms& forms) {
+    CMemFile file(bytes);
+    Record record;
+    {
+        CArchive ar(file, CArchive::load);
+        ExchangeField(ar, record);
+        if (ar.Remaining() != 0)
+            throw std::runtime_error(std::to_string(ar.Remaining()) + " bytes follow the record");
+    }
+    return FieldsToJson(record, forms);
+}
+
+template <class Record>
+std::vector<uint8_t> PackRecord(const Json& fields, const JsonForms& forms) {
+    Record record;
+    FieldsFromJson(fields, record, forms);
+    CMemFile file;
+    {
+        CArchive ar(file, CArchive::store);
+        ExchangeField(ar, record);
+        ar.Flush();
+    }
+    return file.Bytes();
+}
+
+// A record whose archive form is its Serialize.
+template <class Record>
+RecordForm Class(const char* name) {
+    return {name, false, &DumpRecord<Record>, &PackRecord<Record>};
+}
+// A library file, chosen by its file name, whose whole file is the record's archive.
+template <class LibraryRecord>
+RecordForm Library(const char* fileName) {
+    return {fileName, true, &DumpRecord<LibraryRecord>, &PackRecord<LibraryRecord>};
+}
+
+}  // namespace
+
+const std::vector<RecordForm>& AllRecordForms() {
+    static const std::vector<RecordForm> forms = {
+        Class<ParamSelectData>("ParamSelectData"),
+        Class<ParamData>("ParamData"),
+        Class<ParamPoint>("ParamPoint"),
+        Class<PtSegProp>("PtSegProp"),
+        Class<ParamPtWithSegProp>("ParamPtWithSegProp"),
+        Class<CDimZone>("CDimZone"),
+        Class<CFrameDoor>("CFrameDoor"),
+        Class<CSlideDoorGroup>("CSlideDoorGroup"),
+        Class<tagBoardEdge>("tagBoardEdge"),
+        Class<ParamBoardEdgeMaterial>("ParamBoardEdgeMaterial"),
+        Class<CParamTexture>("CParamTexture"),
+        Class<CabinetParamBoard>("CabinetParamBoard"),
+        Class<tagRGBColorInfo>("tagRGBColorInfo"),
+        Class<tagMaterialInfo>("tagMaterialInfo"),
+        Class<tagCabPartsMaterial>("tagCabPartsMaterial"),
+        Class<DoorEdgeInfo>("DoorEdgeInfo"),
+        Class<DoorInnerInfo>("DoorInnerInfo"),
+        Class<DoorStyleSelect>("DoorStyleSelect"),
+        Class<ArrayAsse>("ArrayAsse"),
+        Class<KitUnitAsse>("KitUnitAsse"),
+    };
+    return forms;
+}
+
+const RecordForm* FindRecordClass(const std::string& className) {
+    for (const RecordForm& form : AllRecordForms())
+        if (!form.library && form.name == className) return &form;
+    return nullptr;
+}
+
+const RecordForm* FindLibraryByFileName(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const std::string fileName = slash == std::string::npos ? path : path.substr(slash + 1);
+    for (const RecordForm& form : AllRecordForms())
+        if (form.library && EqualNoCase(form.name, fileName)) return &form;
+    return nullptr;
+}

@@ -1,0 +1,30 @@
+// The records the tool's dump and pack know: a class name (or a library file
+// name) to the functions that load a record from its archive bytes and give its
+// JSON fields, and that make the archive bytes from JSON fields. Adding a record
+// is one line in record_forms.cpp.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "json_fields.h"
+
+struct RecordForm {
+    std::string name;  // the class name, or for a library the file name
+    bool library = false;
+    // Loads one record from the whole of bytes and gives its fields; raises the
+    // archive error for bytes that are no such record (or that hold more).
+    std::function<Json(const std::vector<uint8_t>& bytes, const JsonForms& forms)> dump;
+    // The archive bytes of the record the fields describe; raises JsonFieldError.
+    std::function<std::vector<uint8_t>(const Json& fields, const JsonForms& forms)> pack;
+};
+
+// Every record form, classes first, in the order they are listed.
+const std::vector<RecordForm>& AllRecordForms();
+// The class of exactly that name, or null.
+const RecordForm* FindRecordClass(const std::string& className);
+// The library whose file name is that of path (its last part, without regard to
+// case), or null.
+const RecordForm* FindLibraryByFileName(const std::string& path);

@@ -15,9 +15,11 @@ const std::vector<std::string> kRecordClasses = {
     "ArrayAsse",  "CabinetParamBoard", "CDimZone",  "CFrameDoor",         "CParamTexture",
     "CSlideDoorGroup", "KitUnitAsse",  "ParamData", "ParamPoint",         "ParamPtWithSegProp",
     "ParamSelectData", "PtSegProp",
+    "CabinetSelfDefParamUnit", "CabinetSelfDefDoorDiv", "CabinetShelfData",
     "HandleFixData", "CParamDrawerBody", "CParamDrawerBodyLib", "CSelfDefDrDrwBoard", "CSelfDefParamDrDrw",
     "CSelfDefParamDrDrwLib", "HandleData",
     "QuoAsseData", "QuotationData",
+    "SegDoor", "CabinetDoor", "CabinetDoorLib",
 };
 
 TEST(ModuleLoad, HostFindsTheEntryAndTheRecordClasses) {

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "assemblies/unit_asse.h"
+#include "doors/cabinet_door.h"
 #include "doors/door_style.h"
 #include "doors/drawer_body.h"
 #include "doors/frame_door.h"
@@ -19,9 +20,13 @@
 #include "materials/cab_parts_material.h"
 #include "quotation/quotation_data.h"
 #include "support/bytes.h"
+#include "support/seg_door_fixtures.h"
 #include "units/board_edge.h"
 #include "units/param_board.h"
 #include "units/param_texture.h"
+#include "units/door_division.h"
+#include "units/param_unit.h"
+#include "units/shelf_data.h"
 #include "record_document.h"
 
 namespace {
@@ -217,6 +222,66 @@ void Fill(HandleData& h) {
     Fill(h.QuoData);
     h.width = 128, h.depth = 20, h.height = 35, h.LenChangeAsDoor = 1;
 }
+void Fill(SegDoor& s) {
+    s = FilledSegDoor();
+    Fill(s.m_HandleFix);
+    Fill(s.m_FrameDoor);
+    Fill(s.m_DrawerBody);
+    Fill(s.m_QuoData);
+}
+void Fill(CabinetDoor& d) {
+    d.m_csName = "Two drawers", d.m_csText1 = "t";
+    d.m_arrSegDoor.resize(2);
+    Fill(d.m_arrSegDoor[1]);
+}
+void Fill(CabinetDoorLib& lib) {
+    lib.m_arrDoor.resize(2);
+    Fill(lib.m_arrDoor[0]);
+}
+
+void Fill(CabinetShelfData& s) { s.m_strH = "H-2*T"; }  // m_strYLeftDown is not archived
+void Fill(CabinetSelfDefDoorDiv& d) {
+    Fill(d.m_Board);
+    Fill(d.m_Door);
+    d.m_dDivValue = 450.5;
+}
+void Fill(CabinetSelfDefParamUnitDimInfo& d) {
+    d.m_strInfo = "i";
+    Fill(d.m_ptStart);
+    d.m_ptEnd.Set("W", "0", "0");
+    d.m_ptDir.Set("0", "-1", "0");
+    d.m_strValue1 = "W", d.m_strValue2 = "D", d.m_strInfo3 = "i3", d.m_nInfoFlag = 2;
+}
+void Fill(CabinetSelfDefParamUnit& u) {
+    u.m_strFolder = "Base", u.m_strName = "Corner", u.m_strInfo1 = "i1";
+    u.m_nUnitKind = 11, u.m_nUnitValue1 = 1, u.m_nUnitValue2 = 2, u.m_strInfo2 = "i2";
+    u.m_arrParam.resize(4);
+    Fill(u.m_arrParam[3]);
+    u.m_arrTextPair = {{"first", "second"}};
+    u.m_arrParam2.resize(1);
+    Fill(u.m_arrParam2[0]);
+    u.m_arrBoard.resize(2);
+    Fill(u.m_arrBoard[1]);
+    u.m_bRectContour = 0;
+    u.m_arrContour1.resize(3);
+    Fill(u.m_arrContour1[1]);
+    u.m_bContour2Same = 0;
+    u.m_arrContour2.resize(1);
+    Fill(u.m_arrContour2[0]);
+    u.m_arrWallEdge1.resize(1), u.m_arrWallEdge2.resize(2), u.m_arrWallEdge3.resize(3), u.m_arrWallEdge4.resize(4);
+    Fill(u.m_arrWallEdge4[3]);
+    u.m_arrDoorDiv.resize(2);
+    Fill(u.m_arrDoorDiv[0]);
+    u.m_dValue1 = 1.5, u.m_dValue2 = -2.5;
+    u.m_arrAsse.resize(1);
+    Fill(u.m_arrAsse[0]);
+    u.m_arrSlideDoor.resize(1);
+    Fill(u.m_arrSlideDoor[0]);
+    u.m_bHasDoorStyle = 1, u.m_nDoorStyleOption = 3;
+    Fill(u.m_DoorStyle);
+    u.m_arrDimInfo.resize(1);
+    Fill(u.m_arrDimInfo[0]);
+}
 
 template <class T, class = void>
 struct HasEquality : std::false_type {};
@@ -233,11 +298,14 @@ using ArchivedRecords =
                      CabinetParamBoard,
                      tagRGBColorInfo, tagMaterialInfo, tagCabPartsMaterial, DoorEdgeInfo,
                      DoorStyleSelect, ArrayAsse, KitUnitAsse,
+                     CabinetShelfData, CabinetSelfDefDoorDiv, CabinetSelfDefParamUnitDimInfo,
+                     CabinetSelfDefParamUnit,
                      HandleFixData,
                      CParamDrawerBody, CParamDrawerBodyLib, CSelfDefDrDrwBoard, CSelfDefParamDrDrw,
                      CSelfDefParamDrDrwLib,
                      QuotationData, QuoAsseData,
-                     HandleData>;
+                     HandleData,
+                     SegDoor, CabinetDoor, CabinetDoorLib>;
 TYPED_TEST_SUITE(RecordRoundTrip, ArchivedRecords);
 
 TYPED_TEST(RecordRoundTrip, StoreThenLoadGivesEveryStoredField) {

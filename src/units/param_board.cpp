@@ -3,6 +3,7 @@
 #include "formula/substitution.h"
 #include "frame/archive_fields.h"
 #include "frame/list_compare.h"
+#include "frame/list_print.h"
 #include "frame/numbers.h"
 #include "frame/platform/message_box.h"
 #include "frame/platform/text.h"
@@ -127,15 +128,6 @@ int CabinetParamBoard::operator==(const CabinetParamBoard& o) const {
     return EqualInOrder(m_arrEdge, o.m_arrEdge) &&
            EqualInOrder(m_arrEdgeMaterial, o.m_arrEdgeMaterial);
 }
-
-namespace {
-template <class T>
-void PrintList(std::ostream& out, const char* name, const std::vector<T>& list) {
-    out << ", " << name << " [";
-    for (const T& element : list) out << element << " ";
-    out << "]";
-}
-}  // namespace
 
 std::ostream& operator<<(std::ostream& out, const CabinetParamBoard& b) {
     out << "CabinetParamBoard{code " << b.m_nCode << ", texts '" << b.m_strText1 << "' '"

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "assemblies/unit_asse.h"
+#include "doors/cabinet_door.h"
 #include "doors/dim_zone.h"
 #include "doors/door_style.h"
 #include "doors/drawer_body.h"
@@ -10,6 +11,7 @@
 #include "doors/handle_data.h"
 #include "doors/handle_fix_data.h"
 #include "doors/param_drawer_front.h"
+#include "doors/seg_door.h"
 #include "doors/slide_door_group.h"
 #include "formula/param_data.h"
 #include "formula/param_point.h"
@@ -21,8 +23,11 @@
 #include "materials/material_info.h"
 #include "quotation/quotation_data.h"
 #include "units/board_edge.h"
+#include "units/door_division.h"
 #include "units/param_board.h"
 #include "units/param_texture.h"
+#include "units/param_unit.h"
+#include "units/shelf_data.h"
 
 namespace {
 
@@ -95,6 +100,13 @@ const std::vector<RecordForm>& AllRecordForms() {
         Class<CSelfDefParamDrDrw>("CSelfDefParamDrDrw"),
         Class<QuotationData>("QuotationData"),
         Class<QuoAsseData>("QuoAsseData"),
+        Class<CabinetShelfData>("CabinetShelfData"),
+        Class<CabinetSelfDefDoorDiv>("CabinetSelfDefDoorDiv"),
+        Class<CabinetSelfDefParamUnitDimInfo>("CabinetSelfDefParamUnitDimInfo"),
+        Class<CabinetSelfDefParamUnit>("CabinetSelfDefParamUnit"),
+        Class<SegDoor>("SegDoor"),
+        Class<CabinetDoor>("CabinetDoor"),
+        Library<CabinetDoorLib>("CabinetDoorLib"),
         Library<CParamDrawerBodyLib>("CParamDrawerBodyLib"),
         Library<CSelfDefParamDrDrwLib>("CSelfDefParamDrDrwLib"),
     };

@@ -1,0 +1,32 @@
+// A door division of a parametric unit: where a door goes (a parametric board over
+// the unit's parameters), the door design used there, and one number kept for
+// callers. Copies are deep.
+//
+// Archive layout, version 1 (a stored version below 1 reads nothing more):
+//   version, m_Board (its own record), m_Door (its own record), m_dDivValue.
+#pragma once
+
+#include <ostream>
+
+#include "doors/cabinet_door.h"
+#include "frame/platform/serializable.h"
+#include "units/param_board.h"
+
+class CabinetSelfDefDoorDiv : public CObject {
+    SELFPARAM_SERIAL(CabinetSelfDefDoorDiv)
+public:
+    CabinetParamBoard m_Board;
+    CabinetDoor m_Door;
+    double m_dDivValue = 300.0;
+
+    void Serialize(CArchive& ar) override;
+
+    template <class Visitor>
+    void VisitFields(Visitor& v) {
+        v("m_Board", m_Board);
+        v("m_Door", m_Door);
+        v("m_dDivValue", m_dDivValue);
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const CabinetSelfDefDoorDiv& d);

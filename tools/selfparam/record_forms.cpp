@@ -15,6 +15,7 @@
 #include "doors/slide_door_group.h"
 #include "formula/param_data.h"
 #include "formula/param_point.h"
+#include "library/param_unit_lib.h"
 #include "frame/archive_fields.h"
 #include "frame/platform/archive.h"
 #include "frame/platform/text.h"
@@ -109,6 +110,7 @@ const std::vector<RecordForm>& AllRecordForms() {
         Library<CabinetDoorLib>("CabinetDoorLib"),
         Library<CParamDrawerBodyLib>("CParamDrawerBodyLib"),
         Library<CSelfDefParamDrDrwLib>("CSelfDefParamDrDrwLib"),
+        Library<CabinetSelfDefParamUnitLib>("CabinetSelfDefParamUnitLib"),
     };
     return forms;
 }

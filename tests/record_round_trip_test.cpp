@@ -25,10 +25,10 @@
 #include "units/board_edge.h"
 #include "units/param_board.h"
 #include "units/param_texture.h"
-#include "record_document.h"
 #include "units/door_division.h"
 #include "units/param_unit.h"
 #include "units/shelf_data.h"
+#include "record_document.h"
 
 namespace {
 
@@ -243,8 +243,7 @@ void Fill(CabinetDoorLib& lib) {
 void Fill(CabinetShelfData& s) { s.m_strH = "H-2*T"; }  // m_strYLeftDown is not archived
 void Fill(CabinetSelfDefDoorDiv& d) {
     Fill(d.m_Board);
-    d.m_Door.m_csName = "Shaker";
-    d.m_Door.m_csText1 = "door text";
+    Fill(d.m_Door);
     d.m_dDivValue = 450.5;
 }
 void Fill(CabinetSelfDefParamUnitDimInfo& d) {

@@ -15,6 +15,7 @@
 #include "doors/frame_door.h"
 #include "materials/material_info.h"
 #include "support/bytes.h"
+#include "record_forms.h"
 #include "support/tool_run.h"
 #include "units/param_board.h"
 
@@ -175,6 +176,25 @@ TEST_F(ToolDumpPack, LibraryFilesAreKnownByTheirFileName) {
     run = RunTool({"dump", Write("drawers.bin", bytes), "--class", "CParamDrawerBodyLib"});
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("\"library\": \"CabParamDrawerBody.Lib\""), std::string::npos);
+}
+
+// Every library the tool knows, as a default library stores itself, under its
+// file name.
+TEST_F(ToolDumpPack, EveryLibraryDumpsWithoutAClass) {
+    for (const char* name : {"CabinetDoor.Lib", "CabParamDrawerBody.Lib", "CabParamDrDrw.Lib"})
+        EXPECT_NE(FindLibraryByFileName(std::string("/data/") + name), nullptr) << name;
+    for (const RecordForm& form : AllRecordForms()) {
+        if (form.fileName.empty()) continue;
+        const Bytes bytes = form.pack(Json::object(), JsonForms{936});
+        const std::string file = Write(form.fileName, bytes);
+        const ToolRun run = RunTool({"dump", file});
+        EXPECT_EQ(run.status, 0) << form.fileName << run.err;
+        EXPECT_NE(run.out.find("\"library\": \"" + form.fileName + "\""), std::string::npos) << run.out;
+        Write("library.json", run.out);
+        EXPECT_EQ(RunTool({"pack", Path("library.json"), "-o", Path("packed.Lib")}).status, 0);
+        EXPECT_EQ(Read("packed.Lib"), bytes) << form.fileName;
+        unlink(file.c_str());
+    }
 }
 
 TEST_F(ToolDumpPack, TheCodePageOfTheTextsIsChosenAndWrittenInTheJson) {

@@ -26,7 +26,7 @@ std::string DataFolderFile(const char* name) {
 }  // namespace
 
 CabinetSelfDefParamUnitLib::CabinetSelfDefParamUnitLib()
-    : m_strLibFile(DataFolderFile("SelfParamUnit.lib")),
+    : m_strLibFile(DataFolderFile(kFileName)),
       m_strMdbFile(DataFolderFile("selfparamunit.mdb")),
       m_strTxtFile(DataFolderFile("selfparamunit.txt")) {}
 
@@ -82,7 +82,7 @@ int CabinetSelfDefParamUnitLib::ReadData() {
     std::string database;
     if (LocateUnitDatabase(m_strMdbFile, database)) return ReadDatabase(database);
     std::string file;
-    if (!FindKitDataFile(m_strLibFile.c_str(), file)) return 0;
+    if (m_strLibFile.empty() || !FindKitDataFile(m_strLibFile.c_str(), file)) return 0;
     return ReadLibraryFile(file, [this](CArchive& ar) { Serialize(ar); });
 }
 
@@ -95,8 +95,7 @@ int CabinetSelfDefParamUnitLib::ReadDatabase(const std::string& name) {
     rs.Close();
     std::vector<CabinetSelfDefParamUnit> units;
     if (count > 0) {
-        units.reserve(static_cast<size_t>(count));
-        // Rows added since the count are read too; the list grows with them.
+        // Rows added since the count are read too; the list grows with the rows read.
         if (rs.Open("SELECT ParamUnitObj FROM selfparamunit", DBRecordset::readOnly, DBRecordset::forwardOnly)) {
             for (; !rs.IsEOF(); rs.MoveNext()) {
                 units.emplace_back();
@@ -193,7 +192,7 @@ bool LocateUnitDatabase(const std::string& mdbFile, std::string& name) {
         name = kServerDatabaseName;
         return true;
     }
-    return FindKitDataFile(mdbFile.c_str(), name) != 0;
+    return !mdbFile.empty() && FindKitDataFile(mdbFile.c_str(), name) != 0;  // "" would find the folder
 }
 
 std::ostream& operator<<(std::ostream& out, const CabinetSelfDefParamUnitLib& lib) {

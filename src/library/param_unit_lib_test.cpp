@@ -228,6 +228,18 @@ TEST_F(UnitLibraryTest, ASaveWithoutTheObjectColumnFailsAndLeavesTheTable) {
     EXPECT_EQ(rs.Column(0).m_strVal, "Old");
 }
 
+TEST_F(UnitLibraryTest, AnObjectColumnThatHoldsNoBytesAddsNoRowAndRollsTheSaveBack) {
+    MakeDatabase();
+    RunSql(MdbPath(), "DROP TABLE selfparamunit");
+    RunSql(MdbPath(), "CREATE TABLE selfparamunit (ParamUnitName VARCHAR(255), ParamUnitFolder VARCHAR(255), "
+                      "ParamUnitObj VARCHAR(255))");
+    RunSql(MdbPath(), "INSERT INTO selfparamunit VALUES ('Old', 'Cabinet', 'x')");
+    CabinetSelfDefParamUnitLib lib = LibraryOf({}, {UnitNamed("New")});
+    EXPECT_EQ(lib.WriteData(), 0);
+    EXPECT_EQ(messages.messages, Strings{"Write file error!"});
+    EXPECT_EQ(RowNames(), Strings{"Old"});
+}
+
 TEST_F(UnitLibraryTest, ARowTheEngineRefusesRollsTheWholeSaveBack) {
     MakeDatabaseRefusing("Refused");
     InsertUnit(UnitNamed("Old"));

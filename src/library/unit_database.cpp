@@ -23,6 +23,8 @@ void CreateUnitTable(CDatabase& db) {
 }
 
 int MakeEmptyUnitDatabase(const std::string& path) {
+    // Any other name would be taken for a server.
+    if (path.size() < 3 || path.compare(path.size() - 3, 3, "mdb") != 0) return 0;
     // An empty file is an empty SQLite database; O_EXCL keeps an existing one.
     int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
     if (fd < 0) return 0;

@@ -16,7 +16,7 @@ extern const char* const kUnitObjectColumn;
 // Creates the table on an open connection; raises CDBException when the engine refuses.
 void CreateUnitTable(CDatabase& db);
 
-// Makes the database file at path (ending in "mdb") with an empty table; 1 on
-// success. An existing file is left as it is and gives 0, as does a refused
+// Makes the database file at path with an empty table; 1 on success. A path not
+// ending in "mdb" gives 0; an existing file is left as it is and gives 0, as does a refused
 // connection (its message shown) or a path whose folder takes no file.
 int MakeEmptyUnitDatabase(const std::string& path);

@@ -8,14 +8,9 @@
 
 #include <ostream>
 
+#include "doors/cabinet_door.h"
 #include "frame/platform/serializable.h"
 #include "units/param_board.h"
-
-#if __has_include("doors/cabinet_door.h")
-#include "doors/cabinet_door.h"
-#else
-#include "doors/cabinet_door.h"
-#endif
 
 class CabinetSelfDefDoorDiv : public CObject {
     SELFPARAM_SERIAL(CabinetSelfDefDoorDiv)

@@ -153,6 +153,21 @@ TEST(UnitInnerRelativeParams, TheSecondListTravelsInAndOut) {
     EXPECT_EQ(values2, (Values{5, 6}));
 }
 
+TEST(UnitParamValues, TheSampleUnitsBoardsFollowTheValuesPassedIn) {
+    CabinetSelfDefParamUnit u = SampleBaseUnit();
+    u.m_arrParam.push_back(Relative("INNER", 0, "W-2*T"));
+    double w = 800, d = 560, h = 720;
+    Values extras = {19, 0};
+    u.InputAndModifyParamValue(w, d, h, extras);
+    EXPECT_EQ(extras, (Values{19, 762}));
+    ParamDataArray params;
+    u.SortParamDataArray(params);
+    EXPECT_EQ(NamesOf(params), (Names{"INNER", "W", "D", "H", "T"}));
+    double d1 = 0, d2 = 0, d3 = 0;
+    u.m_arrBoard[2].GetDimension(params, d1, d2, d3);  // the bottom
+    EXPECT_EQ((Values{d1, d2, d3}), (Values{762, 541, 19}));
+}
+
 CabinetSelfDefParamUnitDimInfo Annotation(const char* value1, const char* value2) {
     CabinetSelfDefParamUnitDimInfo dim;
     dim.m_ptStart.Set("0", "-50", "H");

@@ -10,6 +10,7 @@
 #include "support/field_prints.h"
 #include "support/params.h"
 #include "support/sample_unit.h"
+#include "support/seg_door_fixtures.h"
 
 namespace {
 
@@ -416,6 +417,9 @@ CabinetSelfDefParamUnit FullUnit() {
     u.m_arrWallEdge4 = {ParamPoint("0", "0", "H")};
     u.m_arrDoorDiv = {Division(300, "W/2"), Division(301, "W/2")};
     u.m_arrDoorDiv[1].m_Board.m_ptOrigin.Set("W/2", "0", "T");
+    u.m_arrDoorDiv[0].m_Door.m_csName = "Left";
+    u.m_arrDoorDiv[0].m_Door.m_arrSegDoor = {FilledSegDoor(), SentinelSegDoor()};
+    u.m_arrDoorDiv[1].m_Door.m_arrSegDoor = {SentinelSegDoor(), SegDoor(), FilledSegDoor()};
     u.m_dValue1 = 0.25, u.m_dValue2 = -1e300;
     u.m_arrAsse = {Assembly("hinge"), Assembly("handle")};
     u.m_arrAsse[1].m_bHasDoorStyle = 1, u.m_arrAsse[1].m_nDoorStyleOption = 2;
@@ -441,7 +445,39 @@ TEST(ParamUnitArchive, AFullUnitComesBackFieldByField) {
     EXPECT_EQ(back.m_arrContour1[2].m_SegProp.m_strRadius, "W/4");
     EXPECT_EQ(back.m_arrAsse[1].m_DoorStyle.DoorInner.size(), 2u);
     EXPECT_EQ(back.m_dValue2, -1e300);
+    EXPECT_TRUE(back.m_arrDoorDiv[1].m_Door == full.m_arrDoorDiv[1].m_Door);
     EXPECT_EQ(StoreBytes(back), bytes);
+}
+
+TEST(ParamUnitDimInfoArchive, TextsPointsAndTheFlagSinceVersionTwo) {
+    CabinetSelfDefParamUnitDimInfo d = Dim("width", "W");
+    d.m_strValue2 = "D", d.m_strInfo3 = "last", d.m_nInfoFlag = 6;
+    const Bytes bytes = StoreBytes(d);
+    EXPECT_EQ(bytes, ArchiveBuilder()
+                         .Int(2)
+                         .Text("width")
+                         .Raw(Stored(ParamPoint("0", "0", "0")))
+                         .Raw(Stored(ParamPoint("W", "0", "0")))
+                         .Raw(Stored(ParamPoint("0", "0", "0")))
+                         .Text("W")
+                         .Text("D")
+                         .Text("last")
+                         .Int(6)
+                         .Done());
+    ExpectEveryCutRaises<CabinetSelfDefParamUnitDimInfo>(bytes);
+
+    CabinetSelfDefParamUnitDimInfo one;
+    one.m_nInfoFlag = 4;
+    Bytes version1(bytes.begin(), bytes.end() - 4);
+    version1[0] = 1;
+    EXPECT_EQ(LoadBytes(one, version1), 0u);
+    EXPECT_EQ(one.m_strInfo3, "last");
+    EXPECT_EQ(one.m_ptEnd.m_strX, "W");
+    EXPECT_EQ(one.m_nInfoFlag, 4);
+
+    CabinetSelfDefParamUnitDimInfo zero = d;
+    EXPECT_EQ(LoadBytes(zero, ArchiveBuilder().Int(0).Text("unread").Done()), 7u);
+    ExpectSameFields(zero, d);
 }
 
 TEST(ParamUnit, CopiesAreDeepAndKeepTheOutlinesOfARectangularUnit) {

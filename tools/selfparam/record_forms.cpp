@@ -11,18 +11,20 @@
 #include "doors/handle_data.h"
 #include "doors/handle_fix_data.h"
 #include "doors/param_drawer_front.h"
+#include "doors/seg_door.h"
 #include "doors/slide_door_group.h"
 #include "formula/param_data.h"
 #include "formula/param_point.h"
+#include "library/param_unit_lib.h"
 #include "frame/archive_fields.h"
 #include "frame/platform/archive.h"
 #include "frame/platform/text.h"
-#include "library/param_unit_lib.h"
 #include "materials/cab_parts_material.h"
 #include "materials/color_info.h"
 #include "materials/material_info.h"
 #include "quotation/quotation_data.h"
 #include "units/board_edge.h"
+#include "units/door_division.h"
 #include "units/param_board.h"
 #include "units/param_texture.h"
 #include "units/param_unit.h"
@@ -99,8 +101,6 @@ const std::vector<RecordForm>& AllRecordForms() {
         Class<CSelfDefParamDrDrw>("CSelfDefParamDrDrw"),
         Class<QuotationData>("QuotationData"),
         Class<QuoAsseData>("QuoAsseData"),
-        Library<CParamDrawerBodyLib>("CParamDrawerBodyLib"),
-        Library<CSelfDefParamDrDrwLib>("CSelfDefParamDrDrwLib"),
         Class<CabinetShelfData>("CabinetShelfData"),
         Class<CabinetSelfDefDoorDiv>("CabinetSelfDefDoorDiv"),
         Class<CabinetSelfDefParamUnitDimInfo>("CabinetSelfDefParamUnitDimInfo"),
@@ -108,8 +108,9 @@ const std::vector<RecordForm>& AllRecordForms() {
         Class<SegDoor>("SegDoor"),
         Class<CabinetDoor>("CabinetDoor"),
         Library<CabinetDoorLib>("CabinetDoorLib"),
-        {"CabinetSelfDefParamUnitLib", "SelfParamUnit.lib", &typeid(CabinetSelfDefParamUnitLib),
-         &DumpRecord<CabinetSelfDefParamUnitLib>, &PackRecord<CabinetSelfDefParamUnitLib>},
+        Library<CParamDrawerBodyLib>("CParamDrawerBodyLib"),
+        Library<CSelfDefParamDrDrwLib>("CSelfDefParamDrDrwLib"),
+        Library<CabinetSelfDefParamUnitLib>("CabinetSelfDefParamUnitLib"),
     };
     return forms;
 }

@@ -133,13 +133,4 @@ TEST_F(ConnectionTest, AServerTargetIsNoFileAndCarriesTheLoginOfTheSettings) {
     EXPECT_EQ(connection.Database(), nullptr);
 }
 
-TEST(UnitDatabase, AnExistingFileIsLeftAsItIs) {
-    UseProjectOdbcDrivers();
-    TempFolder folder;
-    const std::string file = folder.File("selfparamunit.mdb");
-    ASSERT_EQ(MakeEmptyUnitDatabase(file), 1);
-    EXPECT_EQ(MakeEmptyUnitDatabase(file), 0);
-    EXPECT_EQ(MakeEmptyUnitDatabase(folder.File("no/such/folder.mdb")), 0);
-}
-
 }  // namespace

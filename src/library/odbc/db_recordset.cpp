@@ -70,7 +70,7 @@ void DBRecordset::Move(long rows, short fetchKind) {
     else if (fetchKind == SQL_FETCH_RELATIVE && rows >= 0) steps = rows;
     else ThrowDBError("a forward-only result moves forward only");
     m_bAdding = false;
-    for (long i = 0; i < steps && !(m_nResultColumns == 0 && m_bEOF); ++i) FetchRow();
+    for (long i = 0; i < steps && !m_bEOF; ++i) FetchRow();  // at the end it stays there
 }
 
 void DBRecordset::BindResultColumns() {
@@ -107,10 +107,6 @@ void DBRecordset::BindResultColumns() {
 }
 
 void DBRecordset::FetchRow() {
-    if (m_nResultColumns == 0) {
-        m_bEOF = true;
-        return;
-    }
     SQLRETURN rc = SQLFetch(m_statement->Handle());
     if (rc == SQL_NO_DATA) {
         m_bEOF = true;

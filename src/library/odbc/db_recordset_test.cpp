@@ -79,6 +79,9 @@ TEST_F(RecordsetTest, ABlobOfSeveralMegabytesComesBackWhole) {
     EXPECT_TRUE(std::equal(blob.begin(), blob.end(), file.Bytes().begin() + 1));
     rs.MoveNext();
     EXPECT_TRUE(rs.IsEOF());
+    rs.MoveNext();  // at the end it stays there
+    EXPECT_TRUE(rs.IsEOF());
+    EXPECT_THROW(rs.Move(-1, SQL_FETCH_RELATIVE), CDBException);  // forward only
 }
 
 TEST_F(RecordsetTest, AMissingOrNullColumnIsTheSpareNullSlot) {

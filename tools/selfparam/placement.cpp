@@ -1,46 +1,8 @@
 #include "placement.h"
 
-#include "formula/substitution.h"
-#include "units/contours.h"
 #include "units/param_unit.h"
 
 namespace {
-
-// The unit's outlines and wall-unit edges as the unit gives them, worked out here
-// until the unit's own outline routines are in the tree.
-double ValueOf(const ParamDataArray& params, const char* formula) {
-    double value = 0;
-    kit_GetExpVal(params, formula, value);
-    return value;
-}
-
-void UnitOutlines(const CabinetSelfDefParamUnit& unit, const ParamDataArray& all, PlacedUnit& placed) {
-    placed.contour2Same = unit.m_bContour2Same;
-    placed.outline1.clear();
-    for (auto& edge : placed.wallEdges) edge.clear();
-    if (unit.m_bRectContour) {
-        const double w = ValueOf(all, "W"), d = ValueOf(all, "D"), h = ValueOf(all, "H");
-        placed.outline1 = {Point3d(0, 0, h), Point3d(0, -d, h), Point3d(w, -d, h), Point3d(w, 0, h),
-                           Point3d(0, 0, h)};
-        placed.outline2 = placed.outline1;
-        const Point3d p0(0, 0, 0), p1(w, 0, 0), p2(w, -d, 0), p3(0, -d, 0);
-        placed.wallEdges[0] = {p0, p3, p2, p1, p1, p0};
-        placed.wallEdges[1] = {p1, p0};
-        placed.wallEdges[2] = {p0, p3, p2, p1};
-        placed.wallEdges[3] = {p3, p2};
-        return;
-    }
-    BuildUnitOutline(all, unit.m_arrContour1, placed.outline1);
-    placed.outline2.clear();
-    if (unit.m_bContour2Same)
-        placed.outline2 = placed.outline1;
-    else
-        BuildUnitOutline(all, unit.m_arrContour2, placed.outline2);
-    const std::vector<ParamPoint>* lists[] = {&unit.m_arrWallEdge1, &unit.m_arrWallEdge2,
-                                              &unit.m_arrWallEdge3, &unit.m_arrWallEdge4};
-    for (int k = 0; k < 4; ++k)
-        for (const ParamPoint& p : *lists[k]) placed.wallEdges[k].push_back(p.ToPoint3d(all));
-}
 
 PlacedBoard PlaceBoard(const CabinetParamBoard& board, int index, const ParamDataArray& all) {
     PlacedBoard b;
@@ -104,7 +66,8 @@ PlacedUnit PlaceUnit(const CabinetSelfDefParamUnit& original, const PlacementSiz
         placed.boards.push_back(PlaceBoard(unit.m_arrBoard[i], static_cast<int>(i), all));
     for (size_t i = 0; i < unit.m_arrDoorDiv.size(); ++i)
         placed.doors.push_back(PlaceDoor(unit.m_arrDoorDiv[i], static_cast<int>(i), all));
-    UnitOutlines(unit, all, placed);
+    unit.GetContourPointArray(placed.contour2Same, placed.outline1, placed.outline2);
+    unit.GetWallUnitEdge(placed.wallEdges[0], placed.wallEdges[1], placed.wallEdges[2], placed.wallEdges[3]);
     return placed;
 }
 

@@ -21,3 +21,19 @@ show "side panel diagonal (squareness)" "sqrt(D*D+(H-T)*(H-T))"
 echo
 echo "one formula per line on standard input: H-T, W/2 and W+X (there is no X):"
 printf 'H-T\nW/2\nW+X\n' | "$tool" eval - "${cabinet[@]}" 2>&1 | sed 's/^/  /' || echo "  exit status 1: a formula was rejected"
+
+echo
+echo "a record as JSON: a dimension zone whose left side is a Chinese name, packed to"
+echo "its archive bytes and dumped back (a text that is no GBK keeps its bytes):"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cat > "$work/zone.json" <<'JSON'
+{
+  "class": "CDimZone",
+  "codePage": 936,
+  "fields": {"m_csLeft": "宽度", "m_csOperator": ">=", "m_csRight": {"bytes": "8120"}}
+}
+JSON
+"$tool" pack "$work/zone.json" -o "$work/zone.bin"
+echo "  archive bytes: $(od -An -tx1 "$work/zone.bin" | tr -s ' \n' ' ')"
+"$tool" dump "$work/zone.bin" --class CDimZone | sed 's/^/  /'

@@ -59,5 +59,19 @@ echo "== a formula on its own"
 run eval "max(W-2*T-2,100)" W=600 T=18
 
 echo
+echo "== a record as JSON: a dimension zone whose left side is a Chinese name, packed to"
+echo "   its archive bytes and dumped back (a text that is no GBK keeps its bytes)"
+cat > "$out/zone.json" <<'JSON'
+{
+  "class": "CDimZone",
+  "codePage": 936,
+  "fields": {"m_csLeft": "宽度", "m_csOperator": ">=", "m_csRight": {"bytes": "8120"}}
+}
+JSON
+run pack "$out/zone.json" -o "$out/zone.bin"
+echo "  archive bytes: $(od -An -tx1 "$out/zone.bin" | tr -s ' \n' ' ')"
+run dump "$out/zone.bin" --class CDimZone
+
+echo
 echo "The files are in ${out#$top/}:"
 (cd "$out" && find . -type f | sort | sed 's|^\./|  |')

@@ -13,8 +13,10 @@
 #include "doors/dim_zone.h"
 #include "doors/drawer_body.h"
 #include "doors/frame_door.h"
+#include "library/param_unit_lib.h"
 #include "materials/material_info.h"
 #include "support/bytes.h"
+#include "support/sample_unit.h"
 #include "record_forms.h"
 #include "support/tool_run.h"
 #include "units/param_board.h"
@@ -178,10 +180,24 @@ TEST_F(ToolDumpPack, LibraryFilesAreKnownByTheirFileName) {
     EXPECT_NE(run.out.find("\"library\": \"CabParamDrawerBody.Lib\""), std::string::npos);
 }
 
+TEST_F(ToolDumpPack, AUnitLibraryWithAChineseUnitName) {
+    CabinetSelfDefParamUnitLib library;
+    library.m_arrText = {"note"};
+    library.m_arrParamUnit = {SampleBaseUnit(), SampleBaseUnit()};
+    library.m_arrParamUnit[1].m_strName = std::string(kGbkWidth) + " 600";
+    const Bytes bytes = StoreBytes(library);
+    const ToolRun run = RunTool({"dump", Write("SelfParamUnit.lib", bytes)});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\"m_strName\": \"\xE5\xAE\xBD\xE5\xBA\xA6 600\""), std::string::npos);
+    Write("library.json", run.out);
+    EXPECT_EQ(RunTool({"pack", Path("library.json"), "-o", Path("packed.lib")}).status, 0);
+    EXPECT_EQ(Read("packed.lib"), bytes);
+}
+
 // Every library the tool knows, as a default library stores itself, under its
 // file name.
 TEST_F(ToolDumpPack, EveryLibraryDumpsWithoutAClass) {
-    for (const char* name : {"CabinetDoor.Lib", "CabParamDrawerBody.Lib", "CabParamDrDrw.Lib"})
+    for (const char* name : {"SelfParamUnit.lib", "CabinetDoor.Lib", "CabParamDrawerBody.Lib", "CabParamDrDrw.Lib"})
         EXPECT_NE(FindLibraryByFileName(std::string("/data/") + name), nullptr) << name;
     for (const RecordForm& form : AllRecordForms()) {
         if (form.fileName.empty()) continue;

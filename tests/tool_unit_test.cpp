@@ -38,6 +38,14 @@ CabinetSelfDefParamUnit CornerUnit() {
     CabinetParamBoard& bottom = u.m_arrBoard[2];
     bottom.m_nContourMode = 1;
     bottom.m_arrContour = {point("0", "0"), point("100", "0"), point("0", "100"), point("0", "0")};
+    // A front of two drawers in a division 4 narrower and lower than the unit.
+    CabinetSelfDefDoorDiv division;
+    division.m_Board = SampleBoard(20, "Front", "W-4", "H-4", "T", 2, ParamPoint("2", "-D", "2"));
+    division.m_Door.m_arrSegDoor.resize(2);
+    division.m_Door.m_arrSegDoor[0].m_csHeight = "H/2-2";
+    division.m_Door.m_arrSegDoor[1].m_csHeight = "H/2-2";
+    division.m_Door.m_arrSegDoor[1].m_csY = "H/2+2";
+    u.m_arrDoorDiv = {division};
     return u;
 }
 
@@ -84,6 +92,9 @@ TEST_F(ToolUnit, ShowGivesArcsAsPointRunsAndJsonToo) {
     }
     EXPECT_EQ(doc["boards"][2]["outline"].size(), 4u);
     EXPECT_EQ(doc["wallUnitEdges"][1], Json::parse("[[900.0, 0.0, 0.0], [0.0, 0.0, 0.0]]"));
+    const Json& segments = doc["doorDivisions"][0]["segments"];
+    ASSERT_EQ(segments.size(), 2u);
+    EXPECT_EQ(segments[1], Json::parse(R"({"kind": 2, "length": 896.0, "height": 356.0, "x": 0.0, "y": 360.0})"));
 }
 
 TEST_F(ToolUnit, WrongNamesAndSizesAreNamed) {
@@ -135,6 +146,7 @@ TEST_F(ToolUnit, DrawWritesWellFormedSvgWithEveryBoardInThreeViews) {
     check = CheckXml(text);
     ASSERT_TRUE(check.wellFormed) << check.problem;
     EXPECT_EQ(check.elements["g.board"], 3 * 5);  // no shelf at 500 high
+    EXPECT_EQ(check.elements["polygon.front"], 2 * 2);  // two segments in the front and isometric views
     EXPECT_NE(text.find(std::string("Corner ") + kUtf8Width), std::string::npos);
     EXPECT_NE(text.find("H 500"), std::string::npos);
 }

@@ -90,5 +90,17 @@ UnitPicture PictureOf(const PlacedUnit& placed) {
                 ? OutlineFaces(b.outline, b.origin, b.ptX, b.ptY, b.ptZ, b.sizes[2])
                 : BoxFaces(b.origin, b.ptX, b.ptY, b.ptZ, b.sizes[0], b.sizes[1], b.sizes[2]));
     }
+    // A segment lies in its division board's X-Y plane, its corner at (x, y) there.
+    for (const PlacedDoor& door : placed.doors) {
+        const PlacedBoard& b = door.board;
+        if (!b.conditionsHold) continue;
+        for (const PlacedSegment& s : door.segments) {
+            const Polygon3d face = BoxFaces(b.origin, b.ptX, b.ptY, b.ptZ, s.length, s.height, 0)[0];
+            Polygon3d moved;
+            const Point3d corner = BoxFaces(b.origin, b.ptX, b.ptY, b.ptZ, s.x, s.y, 0)[0][2];
+            for (const Point3d& p : face) moved.push_back(p + (corner - b.origin));
+            picture.fronts.push_back(moved);
+        }
+    }
     return picture;
 }

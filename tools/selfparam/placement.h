@@ -63,5 +63,6 @@ struct PlacementSizes {
 PlacedUnit PlaceUnit(const CabinetSelfDefParamUnit& unit, const PlacementSizes& sizes);
 
 // The drawing of a placed unit: boards whose conditions hold, each as its outline
-// lifted by its thickness where it has one, else as the box of its sizes.
+// lifted by its thickness where it has one, else as the box of its sizes; the
+// door divisions' segments as the fronts.
 UnitPicture PictureOf(const PlacedUnit& placed);

@@ -82,6 +82,7 @@ std::string SvgWriter::Finish() {
         << "\">\n"
         << "<style>\n"
         << "  .board { fill: #e8d9b5; fill-opacity: 0.5; stroke: #6b4f1d; stroke-width: 0.8; }\n"
+        << "  .front { fill: #9fb7d6; fill-opacity: 0.6; stroke: #1d3f6b; stroke-width: 0.8; }\n"
         << "  .outline { fill: none; stroke: #1d3f6b; stroke-width: 1.2; }\n"
         << "  .edge { fill: none; stroke: #b0301d; stroke-width: 1; stroke-dasharray: 4 2; }\n"
         << "  .size { fill: none; stroke: #444; stroke-width: 0.5; }\n"

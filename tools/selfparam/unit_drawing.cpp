@@ -160,6 +160,8 @@ std::string DrawUnit(const UnitPicture& picture) {
                 for (const Polygon3d& face : board) svg.Polyline(cell.Page(face), true, "face");
                 svg.EndGroup();
             }
+            if (views[v] != View::kSide)
+                for (const Polygon3d& front : picture.fronts) svg.Polyline(cell.Page(front), true, "front");
         }
         // The overall sizes: the width under the plan and the front, the depth
         // beside the plan and under the side view, the height beside front and side.

@@ -17,6 +17,9 @@ struct UnitPicture {
     std::vector<std::vector<Point3d>> wallEdges;
     // Each board as its faces (closed polygons in unit coordinates).
     std::vector<std::vector<Polygon3d>> boards;
+    // The fronts of the door divisions' segments (closed polygons), drawn over the
+    // boards in the front and isometric views.
+    std::vector<Polygon3d> fronts;
 };
 
 // The six faces of the box with the given sizes along the three axes of a
@@ -32,5 +35,6 @@ std::vector<Polygon3d> OutlineFaces(const std::vector<Point3d>& outline, const P
                                     double thickness);
 
 // The SVG document. Every board appears as one group of class "board" in each of
-// the front, side and isometric views.
+// the front, side and isometric views; every door segment as a polygon of class
+// "front" in the front and isometric views.
 std::string DrawUnit(const UnitPicture& picture);

@@ -41,7 +41,7 @@ TEST_F(ToolLibrary, ListReadsTheDatabaseWhenTheFolderHoldsOne) {
     InsertUnit(UnitNamed("In the database"));
     const ToolRun run = Tool({"lib", "list"});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find(MdbPath() + " (database): 1 units"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(MdbPath() + " (database): 1 unit"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("In the database"), std::string::npos);
     EXPECT_EQ(run.out.find("In the file"), std::string::npos);
 }

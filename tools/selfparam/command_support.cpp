@@ -157,6 +157,10 @@ std::string FromCommandLine(const std::string& utf8) {
     return ConvertUtf8ToCodePage(utf8, GetActiveCodePage(), text) ? text : utf8;
 }
 
+std::string Counted(size_t count, const std::string& noun) {
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
 std::string NumberText(double value) { return kit_FtoS(value, 6); }
 
 std::string PointText(const Point3d& p) {

@@ -57,9 +57,10 @@ int RunCheck(const CheckOptions& options) {
                "\n";
     } else {
         for (const FormulaFailure& f : failures) text += FailureText(f);
-        text += store.path + ": " + std::to_string(store.library.m_arrParamUnit.size()) + " units, " +
-                (failures.empty() ? std::string("every formula evaluates")
-                                  : std::to_string(failures.size()) + " formulas fail") +
+        text += store.path + ": " + Counted(store.library.m_arrParamUnit.size(), "unit") + ", " +
+                (failures.empty()        ? std::string("every formula evaluates")
+                 : failures.size() == 1 ? std::string("1 formula fails")
+                                        : std::to_string(failures.size()) + " formulas fail") +
                 "\n";
     }
     const int printed = PrintOut(kCommand, text);

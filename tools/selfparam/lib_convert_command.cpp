@@ -133,7 +133,7 @@ int RunConvert(const ConvertOptions& options) {
     CabinetSelfDefParamUnitLib lib;
     if (!ReadStore(from, lib, message)) return Fail(kCommand, message);
     if (!WriteStore(to, lib, message)) return Fail(kCommand, message);
-    return PrintOut(kCommand, std::to_string(lib.m_arrParamUnit.size()) + " units from " + from.path + " to " +
+    return PrintOut(kCommand, Counted(lib.m_arrParamUnit.size(), "unit") + " from " + from.path + " to " +
                                   to.path + "\n");
 }
 

@@ -37,10 +37,10 @@ Json ListJson(const UnitStore& store) {
 
 std::string ListText(const UnitStore& store) {
     std::string text = store.path + " (" + StoreKind(store) + "): " +
-                       std::to_string(store.library.m_arrParamUnit.size()) + " units\n";
+                       Counted(store.library.m_arrParamUnit.size(), "unit") + "\n";
     for (const CabinetSelfDefParamUnit& unit : store.library.m_arrParamUnit) {
         text += ForPeople(unit.m_strFolder) + "/" + ForPeople(unit.m_strName) + "  " +
-                std::to_string(unit.m_arrBoard.size()) + " boards ";
+                Counted(unit.m_arrBoard.size(), "board") + " ";
         for (const ParamData& p : unit.m_arrParam) {
             text += " " + ForPeople(p.m_strName) + "=" + NumberText(p.m_dValue);
             if (!p.m_strRelFormula.empty()) text += " (=" + ForPeople(p.m_strRelFormula) + ")";

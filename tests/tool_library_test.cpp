@@ -68,6 +68,7 @@ TEST_F(ToolLibrary, CheckReportsEachFailingFormulaWithItsPlaceAndNoMessageBox) {
     CabinetSelfDefParamUnit broken = ToolBaseUnit();
     broken.m_strName = "Broken";
     broken.m_arrBoard[2].m_strDim1 = "W-2*THICK";
+    broken.m_arrBoard[3].m_strDim2 = "";
     broken.m_arrBoard[5].m_arrDimCheck[0].m_csLeft = "HEIGHT";
     broken.m_arrParam[4].m_strRelFormula = "1+int(W/WIDTH)";
     MakeLibraryFile({ToolBaseUnit(), broken});
@@ -77,15 +78,16 @@ TEST_F(ToolLibrary, CheckReportsEachFailingFormulaWithItsPlaceAndNoMessageBox) {
     EXPECT_EQ(run.out,
               "Broken: m_arrParam[4].m_strRelFormula \"1+int(W/WIDTH)\": 'WIDTH' is no parameter\n"
               "Broken: board 2 (Bottom): m_strDim1 \"W-2*THICK\": 'THICK' is no parameter\n"
+              "Broken: board 3 (Top rail): m_strDim2 \"\": does not evaluate\n"
               "Broken: board 5 (Shelf, \"adjustable\"): m_arrDimCheck[0].m_csLeft \"HEIGHT\": 'HEIGHT' is no "
               "parameter\n" +
-                  LibPath() + ": 2 units, 3 formulas fail\n");
+                  LibPath() + ": 2 units, 4 formulas fail\n");
     EXPECT_EQ(run.err, "");  // the module's message boxes were captured
 
     const ToolRun json = Tool({"lib", "check", "--json"});
     EXPECT_EQ(json.status, 1);
     const Json doc = Json::parse(json.out);
-    ASSERT_EQ(doc["failures"].size(), 3u);
+    ASSERT_EQ(doc["failures"].size(), 4u);
     EXPECT_EQ(doc["failures"][1]["board"], 2);
     EXPECT_EQ(doc["failures"][1]["field"], "m_strDim1");
     EXPECT_EQ(doc["failures"][1]["word"], "THICK");

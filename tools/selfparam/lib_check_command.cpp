@@ -78,9 +78,10 @@ void AddLibCheckCommand(CLI::App& group, int& status) {
     check->footer(
         "Checks the parameters' relative formulas, each board's sizes, origin, axis\n"
         "points, outline and conditions, the unit's outlines and wall-unit edges, the\n"
-        "door divisions with their doors' segments (against L and H of the opening)\n"
-        "and the dimension annotations. Each failure prints as\n"
+        "door divisions with their doors' segments (against L, H and T, the sizes of the\n"
+        "division's board) and the dimension annotations. Each failure prints as\n"
         "  UNIT: board INDEX (TEXTS): FIELD \"FORMULA\": 'WORD' is no parameter\n"
+        "(\"does not evaluate\" in place of the word when no word is to blame).\n"
         "The store is the one lib list reads. Exit status: 0 when every formula\n"
         "evaluates, 1 when one fails or the library does not load, 2 for a usage error.");
     check->callback([options, &status] { status = RunCheck(*options); });

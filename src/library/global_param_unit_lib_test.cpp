@@ -223,18 +223,25 @@ TEST_F(UnitLibraryTest, InTheDatabaseADamagedRowIsNotFound) {
     EXPECT_EQ(unit.m_strName, "untouched");
 }
 
-TEST_F(UnitLibraryTest, InTheDatabaseNamesWithQuotesAreBound) {
+TEST_F(UnitLibraryTest, InTheDatabaseANameHoldingSqlIsAnyOtherName) {
     MakeDatabase();
-    const std::string name = "x' OR '1'='1";
-    InsertUnit(UnitNamed("Other"));
-    CabinetSelfDefParamUnit found;
-    EXPECT_EQ(Global::SearchParamUnit(name, found), 0);
-    EXPECT_EQ(Global::SetParamUnit(name, UnitNamed(name)), 0);
-    EXPECT_EQ(Global::AddParamUnit(UnitNamed(name)), 1);
-    ASSERT_EQ(Global::SearchParamUnit(name, found), 1);
-    EXPECT_EQ(found.m_strName, name);
-    EXPECT_EQ(Global::DelParamUnit(name), 1);
-    EXPECT_EQ(RowNames(), Strings{"Other"});
+    InsertUnit(UnitNamed("Other", "kept"));
+    const std::vector<UnitRow> others = Rows();
+    for (const std::string name : {"x'; DELETE FROM selfparamunit; --", "x' OR '1'='1", "\"; DROP TABLE selfparamunit; --"}) {
+        CabinetSelfDefParamUnit found;
+        EXPECT_EQ(Global::SearchParamUnit(name, found), 0) << name;
+        EXPECT_EQ(Global::SetParamUnit(name, UnitNamed(name)), 0) << name;
+        EXPECT_EQ(Global::AddParamUnit(UnitNamed(name, "first")), 1) << name;
+        EXPECT_EQ(Global::AddParamUnit(UnitNamed(name)), 0) << name;
+        EXPECT_EQ(Global::SetParamUnit(name, UnitNamed(name, "second")), 1) << name;
+        ASSERT_EQ(Global::SearchParamUnit(name, found), 1) << name;
+        EXPECT_EQ(found.m_strName, name);
+        EXPECT_EQ(found.m_strInfo1, "second");
+        EXPECT_EQ(RowNames(), (Strings{"Other", name}));
+        EXPECT_EQ(Global::DelParamUnit(name), 1) << name;
+        EXPECT_EQ(Rows(), others) << name;
+    }
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(UnitLibraryTest, AReplacementTheEngineRefusesLeavesTheOldRow) {
@@ -249,19 +256,26 @@ TEST_F(UnitLibraryTest, TransactionsCoverTheRowOperations) {
     MakeDatabase();
     EXPECT_EQ(Global::CommitTrans(), 0);
     EXPECT_EQ(Global::RollbackTrans(), 0);
-    InsertUnit(UnitNamed("Old"));
+    InsertUnit(UnitNamed("Old", "old"));
+    InsertUnit(UnitNamed("Kept", "kept"));
+    const std::vector<UnitRow> before = Rows();
 
     ASSERT_EQ(Global::BeginTrans(), 1);
     EXPECT_EQ(Global::AddParamUnit(UnitNamed("Added")), 1);
     EXPECT_EQ(Global::SetParamUnit("Old", UnitNamed("Replaced")), 1);  // within the open transaction
+    EXPECT_EQ(Global::DelParamUnit("Kept"), 1);
     ASSERT_EQ(Global::RollbackTrans(), 1);
-    EXPECT_EQ(RowNames(), Strings{"Old"});
+    EXPECT_EQ(Rows(), before);  // exactly as it was, objects and all
 
     ASSERT_EQ(Global::BeginTrans(), 1);
     EXPECT_EQ(Global::DelParamUnit("Old"), 1);
-    EXPECT_EQ(Global::AddParamUnit(UnitNamed("New")), 1);
+    EXPECT_EQ(Global::AddParamUnit(UnitNamed("New", "new")), 1);
     ASSERT_EQ(Global::CommitTrans(), 1);
-    EXPECT_EQ(RowNames(), Strings{"New"});
+    const std::vector<UnitRow> after = Rows();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0], before[1]);
+    EXPECT_EQ(after[1].name, "New");
+    EXPECT_EQ(after[1].object, UnitBytes(UnitNamed("New", "new")));
 }
 
 }  // namespace

@@ -19,11 +19,6 @@ CabinetSelfDefParamUnitLib LibraryOf(Strings texts, std::vector<CabinetSelfDefPa
     return lib;
 }
 
-Bytes UnitBytes(const CabinetSelfDefParamUnit& unit) {
-    CabinetSelfDefParamUnit copy = unit;
-    return StoreBytes(copy);
-}
-
 // --- the object and its file layout ---
 
 TEST_F(UnitLibraryTest, PathsFollowTheDataFolder) {

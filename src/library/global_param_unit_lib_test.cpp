@@ -68,9 +68,20 @@ TEST_F(UnitLibraryTest, AnUnopenableDatabaseTableLeavesTheFlagClearToo) {
     MakeLibraryFile({UnitNamed("A")});
     MakeDatabase();
     RunSql(MdbPath(), "DROP TABLE selfparamunit");
-    EXPECT_NE(Global::GetGlobalPtr(), nullptr);  // shown, read as no units
+    EXPECT_EQ(SharedNames(), Strings{});  // shown, read as no units
     EXPECT_FALSE(messages.messages.empty());
     EXPECT_FALSE(Global::IsReading());
+}
+
+TEST_F(UnitLibraryTest, ARefusedDatabaseConnectionLoadsNothingAndLeavesTheFlagClear) {
+    MakeLibraryFile({UnitNamed("A")});
+    SetDatabaseServerTarget("NoSuchDataSource");
+    EXPECT_EQ(Global::GetGlobalPtr(), nullptr);
+    EXPECT_FALSE(Global::IsReading());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_NE(messages.messages[0].find("[Line 124]"), std::string::npos) << messages.messages[0];
+    SetDatabaseServerTarget("");
+    EXPECT_EQ(SharedNames(), Strings{"A"});  // tried again, not waiting
 }
 
 TEST_F(UnitLibraryTest, WritingTheLibraryFileDiscardsTheSharedLibrary) {

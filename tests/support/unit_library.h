@@ -64,6 +64,7 @@ protected:
     void TearDown() override {
         ResetShared();
         SetKitDataFolder("");
+        SetDatabaseServerTarget("");  // also when a test that set it failed early
     }
     static void ResetShared() {
         CGlobalCabinetSelfDefParamUnitLib::DeleteGlobalPtr();

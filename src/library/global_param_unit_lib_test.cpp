@@ -226,6 +226,27 @@ TEST_F(UnitLibraryTest, InTheDatabaseAddRefusesAKnownNameAndDeleteGivesOneAlways
     EXPECT_EQ(back.m_strName, "B");
 }
 
+TEST_F(UnitLibraryTest, InTheDatabaseNamesMatchWithoutRegardToCaseAsInMemory) {
+    MakeDatabase();
+    const std::string gbkA = "\xB0\x41", gbkSmallA = "\xB0\x61";  // two characters: a trail byte is no letter
+    InsertUnit(UnitNamed("Base", "first"));
+    InsertUnit(UnitNamed("Wall"));
+    InsertUnit(UnitNamed("BASE", "second"));
+    InsertUnit(UnitNamed(gbkA));
+    CabinetSelfDefParamUnit found;
+    ASSERT_EQ(Global::SearchParamUnit("bASE", found), 1);
+    EXPECT_EQ(found.m_strInfo1, "first");
+    EXPECT_EQ(Global::SearchParamUnit(gbkSmallA, found), 0);
+    EXPECT_EQ(Global::AddParamUnit(UnitNamed("wALL")), 0);
+    EXPECT_EQ(Global::AddParamUnit(UnitNamed(gbkSmallA)), 1);
+    EXPECT_EQ(Global::DelParamUnit(gbkSmallA), 1);
+    EXPECT_EQ(Global::SetParamUnit("base", UnitNamed("Renamed", "new")), 1);
+    EXPECT_EQ(RowNames(), (Strings{"Wall", gbkA, "Renamed"}));
+    EXPECT_EQ(Global::DelParamUnit("WALL"), 1);
+    EXPECT_EQ(RowNames(), (Strings{gbkA, "Renamed"}));
+    EXPECT_TRUE(messages.messages.empty());
+}
+
 TEST_F(UnitLibraryTest, InTheDatabaseADamagedRowIsNotFound) {
     MakeDatabase();
     InsertRow("Damaged", HexBytes("0D 00 00 00 02"));

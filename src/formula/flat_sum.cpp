@@ -8,10 +8,6 @@
 #include "frame/platform/decimal.h"
 
 namespace {
-// The characters behind which a "-" is a sign rather than a subtraction.
-bool IsSignContext(char c) { return c == '-' || c == '+' || c == '*' || c == '/' || c == '%'; }
-bool IsProductOperator(char c) { return c == '*' || c == '/' || c == '%'; }
-
 double Remainder(double dividend, double divisor) {
     const int64_t a = TruncateToInt32(dividend);
     const int64_t b = TruncateToInt32(divisor);
@@ -32,46 +28,20 @@ int TruncateToInt32(double value) {
 void SplitSum(const std::string& s, std::vector<std::string>& terms, std::vector<char>& signs) {
     terms.clear();
     signs.clear();
-    size_t start = 0, last = 0;
-    for (size_t i = 0; i + 1 < s.size(); ++i) {
-        const char c = s[i];
-        bool separator = false;
-        if (c == '+') {
-            separator = true;
-        } else if (c == '-') {
-            if (i == 0)
-                last = 0;
-            else if (IsSignContext(s[i - 1]))
-                last = i;
-            else
-                separator = true;
-        } else {
-            last = i;
-        }
-        if (separator) {
-            terms.push_back(s.substr(start, last - start + 1));
-            signs.push_back(c);
-            start = last = i + 1;
-        }
-    }
-    terms.push_back(s.substr(start));
+    CutSum(
+        s.size(), [&](size_t i) { return s[i]; },
+        [&](size_t begin, size_t end) { terms.push_back(s.substr(begin, end - begin)); },
+        [&](char c) { signs.push_back(c); });
 }
 
 void SplitProduct(const std::string& term, std::vector<double>& values,
                   std::vector<char>& operators) {
     values.clear();
     operators.clear();
-    size_t start = 0, last = 0;
-    for (size_t i = 0; i + 1 < term.size(); ++i) {
-        if (IsProductOperator(term[i])) {
-            values.push_back(ReadDecimal(term.data() + start, last - start + 1));
-            operators.push_back(term[i]);
-            start = last = i + 1;
-        } else {
-            last = i;
-        }
-    }
-    values.push_back(ReadDecimal(term.data() + start, term.size() - start));
+    CutProduct(
+        0, term.size(), [&](size_t i) { return term[i]; },
+        [&](size_t begin, size_t end) { values.push_back(ReadDecimal(term.data() + begin, end - begin)); },
+        [&](char c) { operators.push_back(c); });
 }
 
 void EvaluateProduct(const std::string& term, double& value) {
@@ -79,13 +49,14 @@ void EvaluateProduct(const std::string& term, double& value) {
     std::vector<char> operators;
     SplitProduct(term, values, operators);
     value = values[0];
-    for (size_t j = 0; j < operators.size(); ++j) {
-        const double next = values[j + 1];
-        switch (operators[j]) {
-            case '*': value *= next; break;
-            case '/': value /= next; break;
-            default: value = Remainder(value, next); break;
-        }
+    for (size_t j = 0; j < operators.size(); ++j) value = ApplyProductOperator(operators[j], value, values[j + 1]);
+}
+
+double ApplyProductOperator(char op, double value, double next) {
+    switch (op) {
+        case '*': return value * next;
+        case '/': return value / next;
+        default: return Remainder(value, next);
     }
 }
 

@@ -24,14 +24,7 @@ void PrependReversed(std::string& reversed, const char* begin, const char* end) 
     while (end != begin) reversed += *--end;
 }
 
-enum class Function { kSin, kCos, kTan, kSqrt, kInt, kMax, kMin, kAbs, kOther };
-
-Function FunctionOf(const std::string& upperName) {
-    static const char* const kUpper[] = {"SIN", "COS", "TAN", "SQRT", "INT", "MAX", "MIN", "ABS"};
-    for (int k = 0; k < 8; ++k)
-        if (upperName == kUpper[k]) return static_cast<Function>(k);
-    return Function::kOther;
-}
+using Function = FormulaFunction;
 
 double CallValue(Function f, const std::string& argument) {
     double v = 0.0;
@@ -50,15 +43,7 @@ double CallValue(Function f, const std::string& argument) {
         return v;
     }
     EvaluateGroups(argument, v);
-    switch (f) {
-        case Function::kSin: return std::sin(v * kRadiansPerDegree);
-        case Function::kCos: return std::cos(v * kRadiansPerDegree);
-        case Function::kTan: return std::tan(v * kRadiansPerDegree);
-        case Function::kSqrt: return std::sqrt(v);  // negative: not a number, written as 0
-        case Function::kInt: return TruncateToInt32(v);
-        case Function::kAbs: return std::fabs(v);
-        default: return v;
-    }
+    return ApplyFormulaFunction(f, v);
 }
 
 // The function-call pass. The search for the chosen call leaves no function name
@@ -73,7 +58,7 @@ public:
         for (const std::string& name : list) {
             Name n;
             n.upper = MakeUpperAscii(name);
-            n.function = FunctionOf(n.upper);
+            n.function = FormulaFunctionOf(n.upper);
             if (!n.upper.empty())
                 for (size_t q = m_upper.find(n.upper); q != std::string::npos;
                      q = m_upper.find(n.upper, q + n.upper.size()))
@@ -143,6 +128,25 @@ private:
 
 std::vector<std::string> FormulaFunctionNames() {
     return {"sin", "cos", "tan", "sqrt", "int", "max", "min", "abs"};
+}
+
+FormulaFunction FormulaFunctionOf(const std::string& upperName) {
+    static const char* const kUpper[] = {"SIN", "COS", "TAN", "SQRT", "INT", "MAX", "MIN", "ABS"};
+    for (int k = 0; k < 8; ++k)
+        if (upperName == kUpper[k]) return static_cast<FormulaFunction>(k);
+    return FormulaFunction::kOther;
+}
+
+double ApplyFormulaFunction(FormulaFunction f, double v) {
+    switch (f) {
+        case Function::kSin: return std::sin(v * kRadiansPerDegree);
+        case Function::kCos: return std::cos(v * kRadiansPerDegree);
+        case Function::kTan: return std::tan(v * kRadiansPerDegree);
+        case Function::kSqrt: return std::sqrt(v);  // negative: not a number, written as 0
+        case Function::kInt: return TruncateToInt32(v);
+        case Function::kAbs: return std::fabs(v);
+        default: return v;
+    }
 }
 
 bool ReduceInnermostFunction(const std::vector<std::string>& list, std::string& text) {

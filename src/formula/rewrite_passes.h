@@ -11,6 +11,13 @@
 // sin, cos, tan, sqrt, int, max, min, abs. sin, cos and tan take degrees.
 std::vector<std::string> FormulaFunctionNames();
 
+// The eight functions in that order, and kOther for any other name.
+enum class FormulaFunction { kSin, kCos, kTan, kSqrt, kInt, kMax, kMin, kAbs, kOther };
+FormulaFunction FormulaFunctionOf(const std::string& upperName);
+// The value of a function of one argument (any but max and min) at the argument's
+// value; kOther gives the argument.
+double ApplyFormulaFunction(FormulaFunction f, double argument);
+
 // Upper-cases text, then replaces the chosen call by kit_FtoS(value, 10) and gives
 // true, or gives false when no function name is left. The chosen call: for each name
 // in list order, its last occurrence counts when it begins at or after the end of the

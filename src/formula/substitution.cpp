@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "formula/evaluator.h"
+#include "formula/formula_cache.h"
 #include "formula/rewrite_passes.h"
 #include "frame/numbers.h"
 #include "frame/platform/message_box.h"
@@ -21,18 +22,6 @@ bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
 
 // A formula is a zero-terminated text: it ends at its first zero byte.
 void CutAtZero(std::string& text) { text.resize(std::strlen(text.c_str())); }
-
-bool IsNumberWord(const std::string& word) {
-    int points = 0;
-    for (char c : word) {
-        if (c == '.') {
-            if (++points > 1) return false;
-        } else if (c < '0' || c > '9') {
-            return false;
-        }
-    }
-    return true;
-}
 
 bool IsKnownWord(const ParamDataArray& params, const std::string& word) {
     for (const ParamData& p : params)
@@ -124,6 +113,18 @@ std::string ReplaceName(const std::string& text, const std::string& name,
 
 }  // namespace
 
+bool IsNumberWord(const std::string& word) {
+    int points = 0;
+    for (char c : word) {
+        if (c == '.') {
+            if (++points > 1) return false;
+        } else if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool IsNameBoundaryBefore(const std::string& text, long p) {
     p = std::min(p, static_cast<long>(text.size()));
     for (;; --p) {
@@ -187,6 +188,16 @@ int kit_ChangeParamToRealValue(const ParamDataArray& params, std::string formula
 }
 
 int kit_GetExpVal(const ParamDataArray& params, const char* formula, double& result) {
+    if (formula) {
+        if (const CompiledFormula* compiled = ThreadFormulaCache().Find(params, formula)) {
+            result = compiled->Evaluate(params);
+            return 1;
+        }
+    }
+    return kit_GetExpValByRewriting(params, formula, result);
+}
+
+int kit_GetExpValByRewriting(const ParamDataArray& params, const char* formula, double& result) {
     std::string s;
     if (!kit_ChangeParamToRealValue(params, formula ? formula : "", s)) return 0;
     kit_FormulaInterpretor(s.c_str(), result);

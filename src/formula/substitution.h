@@ -14,6 +14,12 @@
 int kit_GetExpVal(const ParamDataArray& params, const char* formula, double& result);
 int kit_ParamFormulaInterpretor(const ParamDataArray& params, const char* formula, double& result);
 
+// kit_GetExpVal by the rules as written: the check, the substitution of value texts
+// and the text-rewriting evaluator. kit_GetExpVal gives exactly what this gives; it
+// takes a compiled form from the calling thread's cache (formula/formula_cache.h)
+// where the formula compiles, and this path elsewhere.
+int kit_GetExpValByRewriting(const ParamDataArray& params, const char* formula, double& result);
+
 // 1 when every word is a number, a parameter name, a function name or "PI".
 // Words are cut at the operators after the unit texts are replaced; a number is
 // digits with at most one "." (1e3 is a word). An empty formula, a blank one or one
@@ -30,6 +36,9 @@ int kit_CheckParam(const ParamDataArray& params, std::string formula);
 // begin a word again behind the "-" it inserts; a name that is exactly those digits
 // (a parameter "5" worth -5) is replaced once there rather than again and again.
 int kit_ChangeParamToRealValue(const ParamDataArray& params, std::string formula, std::string& out);
+
+// A word the check takes for a number: digits with at most one "." (the empty word too).
+bool IsNumberWord(const std::string& word);
 
 // Word boundaries of substitution: the text's ends, operators, and blanks and tabs
 // between. p is the first character of the name (Before) or its last (After);

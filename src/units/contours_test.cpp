@@ -6,6 +6,7 @@
 
 #include "support/message_recorder.h"
 #include "support/params.h"
+#include "support/points.h"
 #include "units/param_board.h"
 
 namespace {
@@ -29,13 +30,6 @@ Points Circle(const Point3d& c, double r, double start, double step, int first, 
 Points Join(Points a, const Points& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
-}
-
-void ExpectPoints(const Points& actual, const Points& expected, double tolerance = kExact) {
-    ASSERT_EQ(actual.size(), expected.size());
-    for (size_t i = 0; i < actual.size(); ++i)
-        EXPECT_TRUE(actual[i].Equal(expected[i], tolerance))
-            << "point " << i << ": " << actual[i] << " instead of " << expected[i];
 }
 
 ParamPtWithSegProp Straight(const char* x, const char* y, const char* z = "0") {
@@ -276,7 +270,8 @@ TEST(BoardOutline, FailingFormulasKeepZero) {
     BuildBoardOutline(
         out, {Straight("X", "10"), Arc(a, 2, ParamPoint(), 1, "R"), b, Straight("5", "5")}, {});
     ExpectPoints(out, {Point3d(0, 10, 0), Point3d(0, 0, 0), Point3d(5, 5, 0)});
-    EXPECT_FALSE(messages.messages.empty());
+    // X, R and Q: each point is evaluated once, though Q is both an arc end and a point.
+    EXPECT_EQ(messages.messages.size(), 3u);
 }
 
 TEST(BoardOutline, TheBoardGivesItsContourWhateverItsMode) {

@@ -149,6 +149,19 @@ public:
     void InputAndModifyParamValue(double& width, double& depth, double& height,
                                   std::vector<double>& extras, std::vector<double>& values2);
 
+    // Outlines, evaluated against the sorted combined parameter list, so set the
+    // parameter values first. sameFlag is m_bContour2Same. A rectangular unit gives
+    // its top rectangle, closed by its first corner, as both outlines; otherwise
+    // outline1 is the polygon of m_arrContour1 (arcs as their 19 interior points,
+    // the closing segment implied) and outline2 a copy of it or that of m_arrContour2.
+    void GetContourPointArray(int& sameFlag, std::vector<Point3d>& outline1,
+                              std::vector<Point3d>& outline2) const;
+    // The four wall-unit edge lines: for a rectangular unit the lines of the bottom
+    // rectangle P0 (0, 0), P1 (W, 0), P2 (W, -D), P3 (0, -D): P0 P3 P2 P1 P1 P0,
+    // P1 P0, P0 P3 P2 P1 and P3 P2; otherwise m_arrWallEdge1..4 point by point.
+    void GetWallUnitEdge(std::vector<Point3d>& edge1, std::vector<Point3d>& edge2,
+                         std::vector<Point3d>& edge3, std::vector<Point3d>& edge4) const;
+
     template <class Visitor>
     void VisitFields(Visitor& v) {
         v("m_strFolder", m_strFolder);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "frame/data_folder.h"
 #include "frame/module.h"
@@ -20,6 +22,7 @@ int g_bParamUnitDbOpen = 0;
 namespace {
 const bool exitStepAdded = (AddModuleExitStep(&CGlobalCabinetSelfDefParamUnitLib::DeleteGlobalPtr), true);
 
+const char* const kSelectNames = "SELECT ParamUnitName FROM selfparamunit";
 const char* const kSelectByName = "SELECT * FROM selfparamunit WHERE ParamUnitName = ?";
 const char* const kDeleteByName = "DELETE FROM selfparamunit WHERE ParamUnitName = ?";
 // No row, all columns: the recordset a new row is added through.
@@ -37,11 +40,45 @@ Store ReachDatabase() {
     return Store::database;
 }
 
-// Whether a row of that name is there; -1 when the selection cannot be opened.
-int HasRowNamed(const std::string& name) {
+// The stored names that match name as names match in memory (without regard to
+// case, a double-byte character as one), each once, in table order; false when
+// they cannot be read. Engines differ in their own equality of texts (SQLite and
+// PostgreSQL tell letter case apart), so the match is made here and the rows are
+// then reached by their exact stored names.
+bool StoredNamesMatching(const std::string& name, std::vector<std::string>& matches) {
     DBRecordset rs(g_ParamUnitDb.Database());
-    if (!rs.Open(kSelectByName, DBRecordset::none, DBRecordset::useDefaultType, {name})) return -1;
-    return rs.IsEOF() ? 0 : 1;
+    if (!rs.Open(kSelectNames, DBRecordset::readOnly, DBRecordset::forwardOnly)) return false;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const DBColumnValue& column = rs.Column(0);
+        if (column.m_bNull) continue;
+        const std::string stored =
+            column.m_dwType == DBKind::blob ? std::string(column.m_blob.begin(), column.m_blob.end()) : column.m_strVal;
+        if (EqualNoCase(stored, name) && std::find(matches.begin(), matches.end(), stored) == matches.end())
+            matches.push_back(stored);
+    }
+    return true;
+}
+
+void DeleteRowsNamed(const std::vector<std::string>& names) {
+    for (const std::string& name : names) g_ParamUnitDb.Database()->ExecuteSQL(kDeleteByName, {name});
+}
+
+// Runs work in a transaction of its own, kept when work gives nonzero and rolled
+// back otherwise or when it raises; inside a transaction begun with BeginTrans it
+// runs within that one (a failure there is the caller's to roll back).
+int InOneTransaction(const std::function<int()>& work) {
+    CDatabase& db = *g_ParamUnitDb.Database();
+    if (db.InTransaction()) return work();
+    if (!db.BeginTrans()) return 0;
+    try {
+        const int done = work();
+        if (done && db.CommitTrans()) return done;
+    } catch (const CDBException&) {
+        db.Rollback();
+        throw;
+    }
+    db.Rollback();
+    return 0;
 }
 
 int AddRow(const CabinetSelfDefParamUnit& unit) {
@@ -80,8 +117,10 @@ int CGlobalCabinetSelfDefParamUnitLib::SearchParamUnit(const std::string& name, 
     switch (ReachDatabase()) {
         case Store::unreachable: return 0;
         case Store::database: {
-            DBRecordset rs(g_ParamUnitDb.Database());
-            if (!rs.Open(kSelectByName, DBRecordset::readOnly, DBRecordset::forwardOnly, {name})) return 0;
+            std::vector<std::string> names;
+            if (!StoredNamesMatching(name, names) || names.empty()) return 0;
+            DBRecordset rs(g_ParamUnitDb.Database());  // the first matching row is the first of its stored name
+            if (!rs.Open(kSelectByName, DBRecordset::readOnly, DBRecordset::forwardOnly, {names[0]})) return 0;
             return rs.IsEOF() ? 0 : ReadParamUnitRecord(rs, unit);
         }
         case Store::memory: break;
@@ -100,22 +139,12 @@ int CGlobalCabinetSelfDefParamUnitLib::SetParamUnit(const std::string& name, con
     switch (ReachDatabase()) {
         case Store::unreachable: return 0;
         case Store::database: {
-            if (HasRowNamed(name) != 1) return 0;
-            CDatabase& db = *g_ParamUnitDb.Database();
-            const bool own = !db.InTransaction();  // inside the caller's transaction, work within it
-            if (own && !db.BeginTrans()) return 0;
-            try {
-                db.ExecuteSQL(kDeleteByName, {name});
-                const int added = AddRow(unit);
-                if (own && !(added && db.CommitTrans())) {
-                    db.Rollback();
-                    return 0;
-                }
-                return added;
-            } catch (const CDBException&) {
-                if (own) db.Rollback();
-                throw;
-            }
+            std::vector<std::string> names;
+            if (!StoredNamesMatching(name, names) || names.empty()) return 0;
+            return InOneTransaction([&] {
+                DeleteRowsNamed(names);
+                return AddRow(unit);
+            });
         }
         case Store::memory: break;
     }
@@ -133,9 +162,11 @@ int CGlobalCabinetSelfDefParamUnitLib::SetParamUnit(const std::string& name, con
 int CGlobalCabinetSelfDefParamUnitLib::AddParamUnit(const CabinetSelfDefParamUnit& unit) {
     switch (ReachDatabase()) {
         case Store::unreachable: return 0;
-        case Store::database:
-            if (HasRowNamed(unit.m_strName) != 0) return 0;
+        case Store::database: {
+            std::vector<std::string> names;
+            if (!StoredNamesMatching(unit.m_strName, names) || !names.empty()) return 0;
             return AddRow(unit);
+        }
         case Store::memory: break;
     }
     if (!GetGlobalPtr()) return 0;
@@ -148,9 +179,14 @@ int CGlobalCabinetSelfDefParamUnitLib::AddParamUnit(const CabinetSelfDefParamUni
 int CGlobalCabinetSelfDefParamUnitLib::DelParamUnit(const std::string& name) {
     switch (ReachDatabase()) {
         case Store::unreachable: return 0;
-        case Store::database:
-            g_ParamUnitDb.Database()->ExecuteSQL(kDeleteByName, {name});
-            return 1;
+        case Store::database: {
+            std::vector<std::string> names;
+            if (!StoredNamesMatching(name, names)) return 0;
+            return InOneTransaction([&] {
+                DeleteRowsNamed(names);
+                return 1;
+            });
+        }
         case Store::memory: break;
     }
     if (!GetGlobalPtr()) return 0;

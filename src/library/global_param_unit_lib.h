@@ -20,8 +20,11 @@ public:
     // Discards the shared library (also a step of the module's exit).
     static void DeleteGlobalPtr();
 
+    // Names match without regard to case (a double-byte character as one) in both
+    // stores, whatever the database engine's own equality of texts.
+    //
     // 1 and unit filled when found: the first row of that name, or in memory the
-    // last unit of that name (without regard to case).
+    // last unit of that name.
     static int SearchParamUnit(const std::string& name, CabinetSelfDefParamUnit& unit);
     // 1 when a stored unit of that name was replaced: in the database its rows
     // give way to one row of unit (its own name), in one transaction of its own
@@ -31,7 +34,8 @@ public:
     static int SetParamUnit(const std::string& name, const CabinetSelfDefParamUnit& unit);
     // 1 when added; 0 when a unit of its name is stored already.
     static int AddParamUnit(const CabinetSelfDefParamUnit& unit);
-    // 1 when the store could be reached, whether or not anything matched.
+    // 1 when the store could be reached, whether or not anything matched; in the
+    // database every row of the name goes, in one transaction.
     static int DelParamUnit(const std::string& name);
 
     // A transaction over every row operation on the shared connection. Begin needs

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <fstream>
 #include <thread>
 
@@ -64,9 +68,20 @@ TEST_F(UnitLibraryTest, AnUnopenableDatabaseTableLeavesTheFlagClearToo) {
     MakeLibraryFile({UnitNamed("A")});
     MakeDatabase();
     RunSql(MdbPath(), "DROP TABLE selfparamunit");
-    EXPECT_NE(Global::GetGlobalPtr(), nullptr);  // shown, read as no units
+    EXPECT_EQ(SharedNames(), Strings{});  // shown, read as no units
     EXPECT_FALSE(messages.messages.empty());
     EXPECT_FALSE(Global::IsReading());
+}
+
+TEST_F(UnitLibraryTest, ARefusedDatabaseConnectionLoadsNothingAndLeavesTheFlagClear) {
+    MakeLibraryFile({UnitNamed("A")});
+    SetDatabaseServerTarget("NoSuchDataSource");
+    EXPECT_EQ(Global::GetGlobalPtr(), nullptr);
+    EXPECT_FALSE(Global::IsReading());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_NE(messages.messages[0].find("[Line 124]"), std::string::npos) << messages.messages[0];
+    SetDatabaseServerTarget("");
+    EXPECT_EQ(SharedNames(), Strings{"A"});  // tried again, not waiting
 }
 
 TEST_F(UnitLibraryTest, WritingTheLibraryFileDiscardsTheSharedLibrary) {
@@ -92,14 +107,52 @@ TEST_F(UnitLibraryTest, TheModuleExitDiscardsTheSharedLibrary) {
     EXPECT_EQ(SharedNames(), Strings{"After"});
 }
 
-TEST_F(UnitLibraryTest, CallersOnSeveralThreadsShareOneLibrary) {
+// Counts the opens of the files of a folder, as the kernel reports them
+// (inotify): what the library does to its file, not what it says it does.
+class FileOpenCounter {
+public:
+    explicit FileOpenCounter(const std::string& folder) : fd_(inotify_init1(IN_NONBLOCK)) {
+        EXPECT_GE(fd_, 0);
+        EXPECT_GE(inotify_add_watch(fd_, folder.c_str(), IN_OPEN), 0);
+    }
+    ~FileOpenCounter() { close(fd_); }
+    // The opens of name reported so far.
+    int Opens(const std::string& name) {
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t n; (n = read(fd_, buffer, sizeof buffer)) > 0;) {
+            for (char* p = buffer; p < buffer + n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(p);
+                if (event->len && name == event->name) ++opens_;
+                p += sizeof(inotify_event) + event->len;
+            }
+        }
+        return opens_;
+    }
+
+private:
+    int fd_;
+    int opens_ = 0;
+};
+
+TEST_F(UnitLibraryTest, EightCallersAtOnceLoadTheFileOnceAndShareOneLibrary) {
     MakeLibraryFile({UnitNamed("A")});
-    const CabinetSelfDefParamUnitLib* seen[4] = {};
+    FileOpenCounter counter(folder.path);
+    constexpr int kCallers = 8;
+    const CabinetSelfDefParamUnitLib* seen[kCallers] = {};
+    std::atomic<int> ready{0};
     std::vector<std::thread> threads;
-    for (auto& s : seen) threads.emplace_back([&s] { s = Global::GetGlobalPtr(); });
+    for (auto& s : seen) {
+        threads.emplace_back([&s, &ready] {
+            ready.fetch_add(1);
+            while (ready.load() < kCallers) std::this_thread::yield();  // all start together
+            s = Global::GetGlobalPtr();
+        });
+    }
     for (auto& t : threads) t.join();
+    EXPECT_EQ(counter.Opens("SelfParamUnit.lib"), 1);
     ASSERT_NE(seen[0], nullptr);
     for (auto* s : seen) EXPECT_EQ(s, seen[0]);
+    EXPECT_EQ(UnitNames(seen[0]->m_arrParamUnit), Strings{"A"});
     EXPECT_FALSE(Global::IsReading());
 }
 
@@ -173,6 +226,27 @@ TEST_F(UnitLibraryTest, InTheDatabaseAddRefusesAKnownNameAndDeleteGivesOneAlways
     EXPECT_EQ(back.m_strName, "B");
 }
 
+TEST_F(UnitLibraryTest, InTheDatabaseNamesMatchWithoutRegardToCaseAsInMemory) {
+    MakeDatabase();
+    const std::string gbkA = "\xB0\x41", gbkSmallA = "\xB0\x61";  // two characters: a trail byte is no letter
+    InsertUnit(UnitNamed("Base", "first"));
+    InsertUnit(UnitNamed("Wall"));
+    InsertUnit(UnitNamed("BASE", "second"));
+    InsertUnit(UnitNamed(gbkA));
+    CabinetSelfDefParamUnit found;
+    ASSERT_EQ(Global::SearchParamUnit("bASE", found), 1);
+    EXPECT_EQ(found.m_strInfo1, "first");
+    EXPECT_EQ(Global::SearchParamUnit(gbkSmallA, found), 0);
+    EXPECT_EQ(Global::AddParamUnit(UnitNamed("wALL")), 0);
+    EXPECT_EQ(Global::AddParamUnit(UnitNamed(gbkSmallA)), 1);
+    EXPECT_EQ(Global::DelParamUnit(gbkSmallA), 1);
+    EXPECT_EQ(Global::SetParamUnit("base", UnitNamed("Renamed", "new")), 1);
+    EXPECT_EQ(RowNames(), (Strings{"Wall", gbkA, "Renamed"}));
+    EXPECT_EQ(Global::DelParamUnit("WALL"), 1);
+    EXPECT_EQ(RowNames(), (Strings{gbkA, "Renamed"}));
+    EXPECT_TRUE(messages.messages.empty());
+}
+
 TEST_F(UnitLibraryTest, InTheDatabaseADamagedRowIsNotFound) {
     MakeDatabase();
     InsertRow("Damaged", HexBytes("0D 00 00 00 02"));
@@ -181,18 +255,25 @@ TEST_F(UnitLibraryTest, InTheDatabaseADamagedRowIsNotFound) {
     EXPECT_EQ(unit.m_strName, "untouched");
 }
 
-TEST_F(UnitLibraryTest, InTheDatabaseNamesWithQuotesAreBound) {
+TEST_F(UnitLibraryTest, InTheDatabaseANameHoldingSqlIsAnyOtherName) {
     MakeDatabase();
-    const std::string name = "x' OR '1'='1";
-    InsertUnit(UnitNamed("Other"));
-    CabinetSelfDefParamUnit found;
-    EXPECT_EQ(Global::SearchParamUnit(name, found), 0);
-    EXPECT_EQ(Global::SetParamUnit(name, UnitNamed(name)), 0);
-    EXPECT_EQ(Global::AddParamUnit(UnitNamed(name)), 1);
-    ASSERT_EQ(Global::SearchParamUnit(name, found), 1);
-    EXPECT_EQ(found.m_strName, name);
-    EXPECT_EQ(Global::DelParamUnit(name), 1);
-    EXPECT_EQ(RowNames(), Strings{"Other"});
+    InsertUnit(UnitNamed("Other", "kept"));
+    const std::vector<UnitRow> others = Rows();
+    for (const std::string name : {"x'; DELETE FROM selfparamunit; --", "x' OR '1'='1", "\"; DROP TABLE selfparamunit; --"}) {
+        CabinetSelfDefParamUnit found;
+        EXPECT_EQ(Global::SearchParamUnit(name, found), 0) << name;
+        EXPECT_EQ(Global::SetParamUnit(name, UnitNamed(name)), 0) << name;
+        EXPECT_EQ(Global::AddParamUnit(UnitNamed(name, "first")), 1) << name;
+        EXPECT_EQ(Global::AddParamUnit(UnitNamed(name)), 0) << name;
+        EXPECT_EQ(Global::SetParamUnit(name, UnitNamed(name, "second")), 1) << name;
+        ASSERT_EQ(Global::SearchParamUnit(name, found), 1) << name;
+        EXPECT_EQ(found.m_strName, name);
+        EXPECT_EQ(found.m_strInfo1, "second");
+        EXPECT_EQ(RowNames(), (Strings{"Other", name}));
+        EXPECT_EQ(Global::DelParamUnit(name), 1) << name;
+        EXPECT_EQ(Rows(), others) << name;
+    }
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(UnitLibraryTest, AReplacementTheEngineRefusesLeavesTheOldRow) {
@@ -207,19 +288,26 @@ TEST_F(UnitLibraryTest, TransactionsCoverTheRowOperations) {
     MakeDatabase();
     EXPECT_EQ(Global::CommitTrans(), 0);
     EXPECT_EQ(Global::RollbackTrans(), 0);
-    InsertUnit(UnitNamed("Old"));
+    InsertUnit(UnitNamed("Old", "old"));
+    InsertUnit(UnitNamed("Kept", "kept"));
+    const std::vector<UnitRow> before = Rows();
 
     ASSERT_EQ(Global::BeginTrans(), 1);
     EXPECT_EQ(Global::AddParamUnit(UnitNamed("Added")), 1);
     EXPECT_EQ(Global::SetParamUnit("Old", UnitNamed("Replaced")), 1);  // within the open transaction
+    EXPECT_EQ(Global::DelParamUnit("Kept"), 1);
     ASSERT_EQ(Global::RollbackTrans(), 1);
-    EXPECT_EQ(RowNames(), Strings{"Old"});
+    EXPECT_EQ(Rows(), before);  // exactly as it was, objects and all
 
     ASSERT_EQ(Global::BeginTrans(), 1);
     EXPECT_EQ(Global::DelParamUnit("Old"), 1);
-    EXPECT_EQ(Global::AddParamUnit(UnitNamed("New")), 1);
+    EXPECT_EQ(Global::AddParamUnit(UnitNamed("New", "new")), 1);
     ASSERT_EQ(Global::CommitTrans(), 1);
-    EXPECT_EQ(RowNames(), Strings{"New"});
+    const std::vector<UnitRow> after = Rows();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0], before[1]);
+    EXPECT_EQ(after[1].name, "New");
+    EXPECT_EQ(after[1].object, UnitBytes(UnitNamed("New", "new")));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 
 #include "support/sample_unit.h"
 #include "support/unit_library.h"
@@ -16,11 +17,6 @@ CabinetSelfDefParamUnitLib LibraryOf(Strings texts, std::vector<CabinetSelfDefPa
     lib.m_arrText = std::move(texts);
     lib.m_arrParamUnit = std::move(units);
     return lib;
-}
-
-Bytes UnitBytes(const CabinetSelfDefParamUnit& unit) {
-    CabinetSelfDefParamUnit copy = unit;
-    return StoreBytes(copy);
 }
 
 // --- the object and its file layout ---
@@ -246,6 +242,28 @@ TEST_F(UnitLibraryTest, ARowTheEngineRefusesRollsTheWholeSaveBack) {
     CabinetSelfDefParamUnitLib lib = LibraryOf({}, {UnitNamed("New"), UnitNamed("Refused")});
     EXPECT_THROW(lib.WriteData(), CDBException);
     EXPECT_EQ(RowNames(), Strings{"Old"});
+}
+
+TEST_F(UnitLibraryTest, AUnitOfTwentyMegabytesGoesThroughTheTableByteForByte) {
+    MakeDatabase();
+    std::string info(20 << 20, '\0');
+    std::mt19937 random(11);
+    for (char& c : info) c = static_cast<char>(random());
+    const CabinetSelfDefParamUnit unit = UnitNamed("Big", info);
+    const Bytes object = UnitBytes(unit);
+    ASSERT_GT(object.size(), 20u << 20);
+    CabinetSelfDefParamUnitLib lib = LibraryOf({}, {unit});
+    ASSERT_EQ(lib.WriteData(), 1);
+    const std::vector<UnitRow> rows = Rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(rows[0].object == object);  // not EXPECT_EQ: a failure would print megabytes
+    CabinetSelfDefParamUnitLib back;
+    ASSERT_EQ(back.ReadData(), 1);
+    ASSERT_EQ(back.m_arrParamUnit.size(), 1u);
+    EXPECT_TRUE(UnitBytes(back.m_arrParamUnit[0]) == object);
+    CabinetSelfDefParamUnit found;
+    ASSERT_EQ(CGlobalCabinetSelfDefParamUnitLib::SearchParamUnit("Big", found), 1);
+    EXPECT_TRUE(found.m_strInfo1 == info);
 }
 
 TEST_F(UnitLibraryTest, ANameWithQuotesIsStoredAsItIs) {

@@ -52,8 +52,8 @@ TEST_F(ServerStoreTest, TheLibraryAndItsUnitsLiveOnTheServer) {
     CabinetSelfDefParamUnit found;
     ASSERT_EQ(Global::SearchParamUnit(quoted, found), 1);
     EXPECT_EQ(found.m_strName, quoted);
-    EXPECT_EQ(Global::AddParamUnit(UnitNamed("Wall")), 0);
-    EXPECT_EQ(Global::SetParamUnit("Wall", UnitNamed("Tall")), 1);
+    EXPECT_EQ(Global::AddParamUnit(UnitNamed("WALL")), 0);  // names match without regard to case
+    EXPECT_EQ(Global::SetParamUnit("wall", UnitNamed("Tall")), 1);
     ASSERT_EQ(Global::BeginTrans(), 1);
     EXPECT_EQ(Global::DelParamUnit("Base"), 1);
     ASSERT_EQ(Global::RollbackTrans(), 1);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,12 @@ inline CabinetSelfDefParamUnit UnitNamed(const std::string& name, const std::str
     return unit;
 }
 
+// The bytes a unit's Serialize writes: what a row's object holds.
+inline Bytes UnitBytes(const CabinetSelfDefParamUnit& unit) {
+    CabinetSelfDefParamUnit copy = unit;  // storing needs a non-const unit
+    return StoreBytes(copy);
+}
+
 inline std::vector<std::string> UnitNames(const std::vector<CabinetSelfDefParamUnit>& units) {
     std::vector<std::string> names;
     for (const CabinetSelfDefParamUnit& u : units) names.push_back(u.m_strName);
@@ -38,6 +45,14 @@ struct UnitRow {
     bool objectNull = false;
 };
 
+inline bool operator==(const UnitRow& a, const UnitRow& b) {
+    return a.name == b.name && a.folder == b.folder && a.object == b.object && a.objectNull == b.objectNull;
+}
+inline std::ostream& operator<<(std::ostream& out, const UnitRow& row) {
+    return out << "{'" << row.name << "', '" << row.folder << "', " << row.object.size() << " bytes"
+               << (row.objectNull ? " null" : "") << "}";
+}
+
 // A fresh data folder holding nothing; the shared library and connection start anew.
 class UnitLibraryTest : public ::testing::Test {
 protected:
@@ -49,6 +64,7 @@ protected:
     void TearDown() override {
         ResetShared();
         SetKitDataFolder("");
+        SetDatabaseServerTarget("");  // also when a test that set it failed early
     }
     static void ResetShared() {
         CGlobalCabinetSelfDefParamUnitLib::DeleteGlobalPtr();
@@ -86,10 +102,7 @@ protected:
         rs.SetFieldNull(false);
         ASSERT_EQ(rs.Update(), 1);
     }
-    void InsertUnit(const CabinetSelfDefParamUnit& unit) {
-        CabinetSelfDefParamUnit copy = unit;
-        InsertRow(unit.m_strName, StoreBytes(copy));
-    }
+    void InsertUnit(const CabinetSelfDefParamUnit& unit) { InsertRow(unit.m_strName, UnitBytes(unit)); }
     std::vector<UnitRow> Rows() {
         std::vector<UnitRow> rows;
         CDatabase db;

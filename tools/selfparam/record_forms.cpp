@@ -63,7 +63,7 @@ template <class Record>
 RecordForm Class(const char* name) {
     return {name, "", &typeid(Record), &DumpRecord<Record>, &PackRecord<Record>};
 }
-// A library whose whole file (named Library::kFileName) is the library's archive.
+// A library whose whole file, named LibraryRecord::kFileName, is the library's archive.
 template <class LibraryRecord>
 RecordForm Library(const char* name) {
     return {name, LibraryRecord::kFileName, &typeid(LibraryRecord), &DumpRecord<LibraryRecord>,

@@ -17,7 +17,8 @@ struct RecordForm {
     std::string fileName;  // a library's file name; empty for other records
     const std::type_info* type = nullptr;  // the record's C++ type
     // Loads one record from the whole of bytes and gives its fields; raises the
-    // archive error for bytes that are no such record (or that hold more).
+    // archive error for bytes that are no such record, a runtime error for bytes
+    // left over behind it.
     std::function<Json(const std::vector<uint8_t>& bytes, const JsonForms& forms)> dump;
     // The archive bytes of the record the fields describe; raises JsonFieldError.
     std::function<std::vector<uint8_t>(const Json& fields, const JsonForms& forms)> pack;

@@ -44,7 +44,9 @@ run unit cutlist Base --size 900,560,720 --kitdat "$kitdat"
 
 echo
 echo "== the drawer unit: a door division holding a two-segment front"
-run unit show Drawers --kitdat "$kitdat" | sed -n '/^door division/,/^outline 1/p' | sed '$d'
+echo
+echo "\$ selfparam unit show Drawers --kitdat ${kitdat#$top/}   (its door division only)"
+"$tool" unit show Drawers --kitdat "$kitdat" | sed -n '/^door division/,/^outline 1/p' | sed '$d'
 
 echo
 echo "== drawings"

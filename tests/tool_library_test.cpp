@@ -144,6 +144,26 @@ TEST_F(ToolLibrary, AFailedConvertWritesNothing) {
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"SelfParamUnit.lib"});
 }
 
+// A database whose table is gone reads in the module as an empty library after the
+// query's message; the tool takes it for the failure it is, and converts nothing
+// over the library file.
+TEST_F(ToolLibrary, ADatabaseWithoutItsTableIsAFailureNotAnEmptyLibrary) {
+    MakeLibraryFile({UnitNamed("A")});
+    const std::string library = Contents(LibPath());
+    MakeDatabase();
+    RunSql(MdbPath(), "DROP TABLE selfparamunit");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"lib", "list"},
+          std::vector<std::string>{"lib", "convert", "selfparamunit.mdb", "SelfParamUnit.lib"}}) {
+        ToolRun run = Tool(args);
+        EXPECT_EQ(run.status, 1) << args[1];
+        EXPECT_NE(run.err.find(MdbPath() + ": the unit library cannot be read: "), std::string::npos)
+            << run.err;
+        EXPECT_EQ(run.out, "") << args[1];
+    }
+    EXPECT_EQ(Contents(LibPath()), library);
+}
+
 TEST(ToolLibraryHelp, EveryCommandTellsItsArgumentsAndExitStatus) {
     for (const char* command : {"list", "check", "convert"}) {
         const ToolRun run = RunTool({"lib", command, "--help"});

@@ -9,6 +9,7 @@
 #include "frame/data_folder.h"
 #include "frame/numbers.h"
 #include "frame/platform/decimal.h"
+#include "frame/platform/message_box.h"
 #include "frame/platform/text.h"
 #include "library/global_param_unit_lib.h"
 #include "tool_files.h"
@@ -93,10 +94,24 @@ bool LoadUnitStore(UnitStore& store, std::string& message) {
         return false;
     }
     store.path = path;
+    return ReadUnitLibrary(store.library, path, message);
+}
+
+bool ReadUnitLibrary(CabinetSelfDefParamUnitLib& library, const std::string& path,
+                     std::string& message) {
+    // A database whose query fails reads as an empty library after its message:
+    // for the tool that is a failure, never an empty library to list or convert.
+    std::string shown;
+    MessageBoxHandler previous = SetMessageBoxHandler([&shown](const std::string& text) {
+        if (shown.empty()) shown = text;
+    });
     try {
-        if (store.library.ReadData()) return true;
-        message = path + ": the unit library cannot be read";
+        const int read = library.ReadData();
+        SetMessageBoxHandler(previous);
+        if (read && shown.empty()) return true;
+        message = path + ": the unit library cannot be read" + (shown.empty() ? "" : ": " + shown);
     } catch (const std::exception& e) {
+        SetMessageBoxHandler(previous);
         message = path + ": the unit library does not load: " + e.what();
     }
     return false;

@@ -35,6 +35,11 @@ struct UnitStore {
 };
 // False and a message naming the file when there is no store or it does not load.
 bool LoadUnitStore(UnitStore& store, std::string& message);
+// ReadData of the library from path: false and a message naming the file when it
+// does not load, or when the module shows a message while reading (a database
+// query that fails).
+bool ReadUnitLibrary(CabinetSelfDefParamUnitLib& library, const std::string& path,
+                     std::string& message);
 
 // The unit of that name (a UTF-8 text from the command line) as the process-wide
 // library finds it; false and a message naming the unit and the store otherwise.

@@ -60,17 +60,16 @@ bool ReadStore(const StorePath& from, CabinetSelfDefParamUnitLib& lib, std::stri
         message = "no file " + from.path;
         return false;
     }
+    if (from.database) {
+        SetKitDataFolder(from.folder);  // the module reads the database of its data folder
+        lib = CabinetSelfDefParamUnitLib();
+        return ReadUnitLibrary(lib, from.path, message);
+    }
     try {
-        if (from.database) {
-            SetKitDataFolder(from.folder);  // the module reads the database of its data folder
-            lib = CabinetSelfDefParamUnitLib();
-            if (lib.ReadData()) return true;
-        } else {
-            CabinetSelfDefParamUnitLib loaded;
-            if (ReadLibraryFile(from.path, [&loaded](CArchive& ar) { loaded.Serialize(ar); })) {
-                lib = loaded;
-                return true;
-            }
+        CabinetSelfDefParamUnitLib loaded;
+        if (ReadLibraryFile(from.path, [&loaded](CArchive& ar) { loaded.Serialize(ar); })) {
+            lib = loaded;
+            return true;
         }
         message = from.path + ": the unit library cannot be read";
     } catch (const std::exception& e) {

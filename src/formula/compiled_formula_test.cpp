@@ -195,7 +195,7 @@ struct Generator {
 
     ParamDataArray Params() {
         static const char* const kNames[] = {"W", "D", "H", "T", "W1", "w", "SIN", "PI", "X_2", "A.B",
-                                             "1E5", "", "ab", "Ab", "GAP"};
+                                             "1E5", "", "ab", "Ab", "GAP", "\xb3\xa4", "\xb3\xa4W"};
         static const char* const kOdd[] = {"5", "A+B", "1.5", "W ", "(", "[W]"};
         ParamDataArray params;
         for (int k = random() % 6; k > 0; --k) params.push_back(Param(Chance(3) ? Pick(kOdd) : Pick(kNames), 1));

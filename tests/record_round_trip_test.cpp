@@ -28,6 +28,7 @@
 #include "units/door_division.h"
 #include "units/param_unit.h"
 #include "units/shelf_data.h"
+#include "record_document.h"
 
 namespace {
 
@@ -326,6 +327,20 @@ TYPED_TEST(RecordRoundTrip, StoreThenLoadGivesEveryStoredField) {
     if constexpr (HasEquality<TypeParam>::value) {
         EXPECT_TRUE(back == filled);
     }
+}
+
+// The tool's JSON form carries every stored field: the filled record's document,
+// written out and read back, packs to the same bytes and dumps to the same text.
+TYPED_TEST(RecordRoundTrip, ToolJsonCarriesEveryStoredField) {
+    const RecordForm* form = FindRecordForm(typeid(TypeParam));
+    ASSERT_NE(form, nullptr) << "the tool's record forms lack this record";
+    TypeParam filled;
+    Fill(filled);
+    const Bytes stored = StoreBytes(filled);
+    const std::string text = DumpDocument(*form, stored, 936).dump(2);
+    const Bytes packed = PackDocument(Json::parse(text));
+    EXPECT_EQ(packed, stored) << text;
+    EXPECT_EQ(DumpDocument(*form, packed, 936).dump(2), text);
 }
 
 }  // namespace

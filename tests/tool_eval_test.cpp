@@ -1,57 +1,13 @@
 // The selfparam tool's eval command, run as a user runs it.
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/tool_run.h"
+
 namespace {
-
-struct ToolRun {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Runs the tool with args, input on its standard input.
-ToolRun RunTool(const std::vector<std::string>& args, const std::string& input = "") {
-    std::string dir = testing::TempDir() + "selfparam-eval-XXXXXX";
-    if (!mkdtemp(dir.data())) return {};
-    const std::string in = dir + "/in", out = dir + "/out", err = dir + "/err";
-    std::ofstream(in, std::ios::binary) << input;
-    std::vector<char*> argv{const_cast<char*>(SELFPARAM_TOOL)};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(open(in.c_str(), O_RDONLY), 0);
-        dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
-        dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
-        execv(SELFPARAM_TOOL, argv.data());
-        _exit(127);
-    }
-    ToolRun run;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    run.out = ReadAll(out);
-    run.err = ReadAll(err);
-    for (const std::string& f : {in, out, err}) unlink(f.c_str());
-    rmdir(dir.c_str());
-    return run;
-}
 
 TEST(ToolEval, PrintsTheValueOfAFormula) {
     struct Row {

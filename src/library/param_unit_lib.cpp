@@ -26,7 +26,7 @@ std::string DataFolderFile(const char* name) {
 }  // namespace
 
 CabinetSelfDefParamUnitLib::CabinetSelfDefParamUnitLib()
-    : m_strLibFile(DataFolderFile("SelfParamUnit.lib")),
+    : m_strLibFile(DataFolderFile(kFileName)),
       m_strMdbFile(DataFolderFile("selfparamunit.mdb")),
       m_strTxtFile(DataFolderFile("selfparamunit.txt")) {}
 

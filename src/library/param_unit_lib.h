@@ -23,6 +23,7 @@ class DBRecordset;
 class CabinetSelfDefParamUnitLib : public CObject {
     SELFPARAM_SERIAL(CabinetSelfDefParamUnitLib)
 public:
+    static constexpr const char* kFileName = "SelfParamUnit.lib";
     // The data folder's "SelfParamUnit.lib", "selfparamunit.mdb" and "selfparamunit.txt";
     // empty when the data folder cannot be determined.
     std::string m_strLibFile;

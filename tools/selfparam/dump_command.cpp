@@ -17,10 +17,12 @@ struct DumpOptions {
     std::string out;
 };
 
+// The class names, or the file names of the libraries.
 std::string KnownNames(bool libraries) {
     std::string names;
     for (const RecordForm& form : AllRecordForms())
-        if (form.library == libraries) names += (names.empty() ? "" : ", ") + form.name;
+        if (!libraries || !form.fileName.empty())
+            names += (names.empty() ? "" : ", ") + (libraries ? form.fileName : form.name);
     return names.empty() ? "none" : names;
 }
 
@@ -73,11 +75,15 @@ void AddDumpCommand(CLI::App& tool, int& status) {
         ->required();
     dump->add_option("--class", options->className,
                      "the record class FILE holds; without it FILE must be a library file, "
-                     "known by its name (" + KnownNames(true) + ")");
+                     "known by its name (" + KnownNames(true) + ")")
+        ->type_name("NAME");
     dump->add_option("--code-page", options->codePage,
-                     "the code page of the texts (default: the active one, 936)");
-    dump->add_option("-o,--output", options->out, "write the JSON to OUT instead of the standard output");
+                     "the code page of the texts (default: the active one, 936)")
+        ->type_name("N");
+    dump->add_option("-o,--output", options->out, "write the JSON to OUT instead of the standard output")
+        ->type_name("OUT");
     dump->footer(
+        "Record classes: " + KnownNames(false) + ".\n"
         "Texts show as UTF-8 when they convert back to the same bytes, otherwise as\n"
         "{\"bytes\": \"<hex>\"}. Exit status: 0 when FILE was dumped, 1 when it does not load\n"
         "as the record, 2 for a usage error.");

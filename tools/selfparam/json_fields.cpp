@@ -150,7 +150,8 @@ float FloatFromJson(const Json& value, const std::string& path) {
         throw JsonFieldError(path, kNumberExpected);
     }
     const double v = NumberFromJson(value, path);
-    if (std::fabs(v) > std::numeric_limits<float>::max())
+    // From halfway between the largest float and 2^128 on, a number rounds to infinity.
+    if (std::fabs(v) >= 0x1.ffffffp+127)
         throw JsonFieldError(path, "the number is out of the range of a float");
     return static_cast<float>(v);
 }

@@ -44,7 +44,9 @@ void AddPackCommand(CLI::App& tool, int& status) {
     auto options = std::make_shared<PackOptions>();
     pack->add_option("FILE", options->file, "the JSON document; it names its class or library")
         ->required();
-    pack->add_option("-o,--output", options->out, "the archive file to write")->required();
+    pack->add_option("-o,--output", options->out, "the archive file to write")
+        ->type_name("OUT")
+        ->required();
     pack->footer(
         "OUT is replaced only when the whole document packed. Exit status: 0 when OUT was\n"
         "written, 1 when the document does not load (a message names the field), 2 for\n"

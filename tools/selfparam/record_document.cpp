@@ -15,7 +15,10 @@ Json DumpDocument(const RecordForm& form, const std::vector<uint8_t>& bytes, int
     const JsonForms forms{codePage};
     Json fields = form.dump(bytes, forms);
     Json document = Json::object();
-    document[form.library ? kLibraryKey : kClassKey] = form.name;
+    if (form.fileName.empty())
+        document[kClassKey] = form.name;
+    else
+        document[kLibraryKey] = form.fileName;
     document[kCodePageKey] = codePage;
     document[kFieldsKey] = std::move(fields);
     return document;

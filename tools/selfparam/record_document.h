@@ -1,7 +1,8 @@
 // The JSON document of one record or library file, as dump writes it and pack
 // reads it:
 //   {"class": "CDimZone", "codePage": 936, "fields": {...}}
-//   {"library": "CabinetDoor.Lib", "codePage": 936, "fields": {...}}
+//   {"library": "CabParamDrDrw.Lib", "codePage": 936, "fields": {...}}
+// (a library by its file name; "class" with its class name reads as well)
 // "codePage" is the code page of the record's texts (see json_fields.h for the
 // forms of the fields); a document without it means the active code page.
 #pragma once

@@ -3,21 +3,32 @@
 #include <stdexcept>
 
 #include "assemblies/unit_asse.h"
+#include "doors/cabinet_door.h"
 #include "doors/dim_zone.h"
 #include "doors/door_style.h"
+#include "doors/drawer_body.h"
 #include "doors/frame_door.h"
+#include "doors/handle_data.h"
+#include "doors/handle_fix_data.h"
+#include "doors/param_drawer_front.h"
+#include "doors/seg_door.h"
 #include "doors/slide_door_group.h"
 #include "formula/param_data.h"
 #include "formula/param_point.h"
+#include "library/param_unit_lib.h"
 #include "frame/archive_fields.h"
 #include "frame/platform/archive.h"
 #include "frame/platform/text.h"
 #include "materials/cab_parts_material.h"
 #include "materials/color_info.h"
 #include "materials/material_info.h"
+#include "quotation/quotation_data.h"
 #include "units/board_edge.h"
+#include "units/door_division.h"
 #include "units/param_board.h"
 #include "units/param_texture.h"
+#include "units/param_unit.h"
+#include "units/shelf_data.h"
 
 namespace {
 
@@ -50,12 +61,13 @@ std::vector<uint8_t> PackRecord(const Json& fields, const JsonForms& forms) {
 // A record whose archive form is its Serialize.
 template <class Record>
 RecordForm Class(const char* name) {
-    return {name, false, &DumpRecord<Record>, &PackRecord<Record>};
+    return {name, "", &typeid(Record), &DumpRecord<Record>, &PackRecord<Record>};
 }
-// A library file, chosen by its file name, whose whole file is the record's archive.
+// A library whose whole file (named Library::kFileName) is the library's archive.
 template <class LibraryRecord>
-RecordForm Library(const char* fileName) {
-    return {fileName, true, &DumpRecord<LibraryRecord>, &PackRecord<LibraryRecord>};
+RecordForm Library(const char* name) {
+    return {name, LibraryRecord::kFileName, &typeid(LibraryRecord), &DumpRecord<LibraryRecord>,
+            &PackRecord<LibraryRecord>};
 }
 
 }  // namespace
@@ -82,13 +94,36 @@ const std::vector<RecordForm>& AllRecordForms() {
         Class<DoorStyleSelect>("DoorStyleSelect"),
         Class<ArrayAsse>("ArrayAsse"),
         Class<KitUnitAsse>("KitUnitAsse"),
+        Class<HandleData>("HandleData"),
+        Class<HandleFixData>("HandleFixData"),
+        Class<CParamDrawerBody>("CParamDrawerBody"),
+        Class<CSelfDefDrDrwBoard>("CSelfDefDrDrwBoard"),
+        Class<CSelfDefParamDrDrw>("CSelfDefParamDrDrw"),
+        Class<QuotationData>("QuotationData"),
+        Class<QuoAsseData>("QuoAsseData"),
+        Class<CabinetShelfData>("CabinetShelfData"),
+        Class<CabinetSelfDefDoorDiv>("CabinetSelfDefDoorDiv"),
+        Class<CabinetSelfDefParamUnitDimInfo>("CabinetSelfDefParamUnitDimInfo"),
+        Class<CabinetSelfDefParamUnit>("CabinetSelfDefParamUnit"),
+        Class<SegDoor>("SegDoor"),
+        Class<CabinetDoor>("CabinetDoor"),
+        Library<CabinetDoorLib>("CabinetDoorLib"),
+        Library<CParamDrawerBodyLib>("CParamDrawerBodyLib"),
+        Library<CSelfDefParamDrDrwLib>("CSelfDefParamDrDrwLib"),
+        Library<CabinetSelfDefParamUnitLib>("CabinetSelfDefParamUnitLib"),
     };
     return forms;
 }
 
 const RecordForm* FindRecordClass(const std::string& className) {
     for (const RecordForm& form : AllRecordForms())
-        if (!form.library && form.name == className) return &form;
+        if (form.name == className) return &form;
+    return nullptr;
+}
+
+const RecordForm* FindRecordForm(const std::type_info& type) {
+    for (const RecordForm& form : AllRecordForms())
+        if (*form.type == type) return &form;
     return nullptr;
 }
 
@@ -96,6 +131,6 @@ const RecordForm* FindLibraryByFileName(const std::string& path) {
     const size_t slash = path.rfind('/');
     const std::string fileName = slash == std::string::npos ? path : path.substr(slash + 1);
     for (const RecordForm& form : AllRecordForms())
-        if (form.library && EqualNoCase(form.name, fileName)) return &form;
+        if (!form.fileName.empty() && EqualNoCase(form.fileName, fileName)) return &form;
     return nullptr;
 }

@@ -7,13 +7,15 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "json_fields.h"
 
 struct RecordForm {
-    std::string name;  // the class name, or for a library the file name
-    bool library = false;
+    std::string name;      // the class name
+    std::string fileName;  // a library's file name; empty for other records
+    const std::type_info* type = nullptr;  // the record's C++ type
     // Loads one record from the whole of bytes and gives its fields; raises the
     // archive error for bytes that are no such record (or that hold more).
     std::function<Json(const std::vector<uint8_t>& bytes, const JsonForms& forms)> dump;
@@ -21,10 +23,12 @@ struct RecordForm {
     std::function<std::vector<uint8_t>(const Json& fields, const JsonForms& forms)> pack;
 };
 
-// Every record form, classes first, in the order they are listed.
+// Every record form, in the order they are listed.
 const std::vector<RecordForm>& AllRecordForms();
-// The class of exactly that name, or null.
+// The record (a library's too) of exactly that class name, or null.
 const RecordForm* FindRecordClass(const std::string& className);
+// The form of the record of that C++ type, or null.
+const RecordForm* FindRecordForm(const std::type_info& type);
 // The library whose file name is that of path (its last part, without regard to
 // case), or null.
 const RecordForm* FindLibraryByFileName(const std::string& path);

@@ -1,16 +1,20 @@
 #include "tool_files.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 
 #include "frame/platform/archive_error.h"
 #include "frame/platform/files.h"
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    bytes.clear();
+    uint8_t buffer[65536];
+    size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
+    const bool ok = !std::ferror(file);  // a folder opens, but reading it fails
+    std::fclose(file);
+    return ok;
 }
 
 bool WriteReplacingFile(const std::string& path, const std::vector<uint8_t>& bytes,

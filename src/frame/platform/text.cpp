@@ -137,10 +137,10 @@ bool IsAscii(const std::string& text) {
 // iconv from one encoding to another without substitutions.
 bool ConvertStrictly(const std::string& text, const std::string& from, const std::string& to,
                      std::string& out) {
+    std::vector<char> in(text.begin(), text.end());  // text may be out itself
     out.clear();
     iconv_t cd = iconv_open(to.c_str(), from.c_str());
     if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-    std::vector<char> in(text.begin(), text.end());
     char* src = in.data();
     size_t srcLeft = in.size();
     char buffer[256];

@@ -38,6 +38,23 @@ TEST(FindChar, SkipsTrailBytesOfDoubleByteCharacters) {
     SetActiveCodePage(936);
 }
 
+TEST(CodePageConversion, ExactOrNothing) {
+    std::string out;
+    EXPECT_TRUE(ConvertCodePageToUtf8("\xBF\xED", 936, out));  // a GBK character
+    EXPECT_EQ(out, "\xE5\xAE\xBD");
+    EXPECT_TRUE(ConvertUtf8ToCodePage(out, 936, out));
+    EXPECT_EQ(out, "\xBF\xED");
+    EXPECT_FALSE(ConvertCodePageToUtf8("a\x81", 936, out));        // a lead byte alone
+    EXPECT_FALSE(ConvertUtf8ToCodePage("\xF0\x9F\x98\x80", 936, out));  // no GBK form
+    EXPECT_FALSE(ConvertUtf8ToCodePage("\xC3", 936, out));          // broken UTF-8
+    EXPECT_FALSE(ConvertCodePageToUtf8("\x81", 1250, out));         // no character in 1250
+    EXPECT_TRUE(ConvertCodePageToUtf8("plain", 424242, out));      // ASCII in any code page
+    EXPECT_FALSE(ConvertCodePageToUtf8("\xB9", 424242, out));
+    EXPECT_TRUE(IsKnownCodePage(936));
+    EXPECT_TRUE(IsKnownCodePage(1250));
+    EXPECT_FALSE(IsKnownCodePage(424242));
+}
+
 TEST(MakeUpper, DoubleByteCharactersStay) {
     SetActiveCodePage(936);
     EXPECT_EQ(MakeUpperAscii("w\xB0" "a1"), "W\xB0" "A1");

@@ -15,7 +15,7 @@ namespace {
 constexpr double kPiValue = 3.141592653589793;
 constexpr size_t kMaxRefs = 65535;
 
-// A name that can stand for text other than one whole word of a blank-free formula:
+// A name that can stand for text other than one whole word of the formula:
 // one with an operator (it spans words), or one of digits and points only (it can
 // match inside a negative value's text, behind its "-").
 bool IsPlainName(const std::string& name) {

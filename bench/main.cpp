@@ -13,6 +13,7 @@ namespace {
 
 struct Row {
     std::string figure, ours, peer, why;  // peer empty: a rate; why set: missing
+    std::function<std::string()> note;    // set: a note
 };
 
 std::vector<Row>& Rows() {
@@ -64,6 +65,10 @@ void PrintTable(const std::map<std::string, Median>& medians) {
                 "ours/peer");
     std::printf("%s\n", std::string(95, '-').c_str());
     for (const Row& row : Rows()) {
+        if (row.note) {
+            std::printf("%-58s %s\n", row.figure.c_str(), row.note().c_str());
+            continue;
+        }
         if (!row.why.empty()) {
             std::printf("%-58s %s\n", row.figure.c_str(), ("not measured: " + row.why).c_str());
             continue;
@@ -88,15 +93,19 @@ void PrintTable(const std::map<std::string, Median>& medians) {
 }  // namespace
 
 void AddRatio(const std::string& figure, const std::string& ours, const std::string& peer) {
-    Rows().push_back({figure, ours, peer, ""});
+    Rows().push_back({figure, ours, peer, "", nullptr});
 }
 
 void AddRate(const std::string& figure, const std::string& ours) {
-    Rows().push_back({figure, ours, "", ""});
+    Rows().push_back({figure, ours, "", "", nullptr});
 }
 
 void AddMissing(const std::string& figure, const std::string& why) {
-    Rows().push_back({figure, "", "", why});
+    Rows().push_back({figure, "", "", why, nullptr});
+}
+
+void AddNote(const std::string& figure, std::function<std::string()> text) {
+    Rows().push_back({figure, "", "", "", std::move(text)});
 }
 
 int main(int argc, char** argv) {

@@ -3,6 +3,7 @@
 // A figure whose time is "per item" (a rate) prints items per second as well.
 #pragma once
 
+#include <functional>
 #include <string>
 
 // Registers a row of the table; the names are full benchmark names (with their
@@ -14,3 +15,6 @@ void AddRate(const std::string& figure, const std::string& ours);
 
 // A row for a figure that could not be measured in this build, with the reason.
 void AddMissing(const std::string& figure, const std::string& why);
+
+// A row of text that is made when the table is printed (after the benchmarks ran).
+void AddNote(const std::string& figure, std::function<std::string()> text);

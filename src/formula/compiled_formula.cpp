@@ -15,7 +15,7 @@ namespace {
 constexpr double kPiValue = 3.141592653589793;
 constexpr size_t kMaxRefs = 65535;
 
-// A name that can stand for text other than one whole word of a blank-free formula:
+// A name that can stand for text other than one whole word of the formula:
 // one with an operator (it spans words), or one of digits and points only (it can
 // match inside a negative value's text, behind its "-").
 bool IsPlainName(const std::string& name) {
@@ -77,7 +77,9 @@ bool CompiledFormula::Compile(const ParamDataArray& params, const std::string& f
     if (formula.empty() || formula.size() > kMaxFormulaLength || params.size() > kMaxRefs) return false;
     bool blanks = false;
     for (char c : formula) {
-        if (c < 0x20 || c > 0x7E || c == '[' || c == ']') return false;
+        // Control characters stay with the rewriting; so do brackets, also where a
+        // double-byte character's trail byte is one (the unit pass sees it).
+        if ((c >= 0 && c < 0x20) || c == 0x7F || c == '[' || c == ']') return false;
         blanks |= c == ' ';
     }
     for (const ParamData& p : params) {
@@ -87,23 +89,25 @@ bool CompiledFormula::Compile(const ParamDataArray& params, const std::string& f
     }
 
     // Words, resolved as the check and the substitution would; the blanks around
-    // a word are tokens of their own, a blank inside one is not compiled.
+    // a word are tokens of their own, a blank inside one is not compiled. Operators
+    // and blanks are never the trail byte of a double-byte character, so the words
+    // are those the check cuts; names match whole words only, each the first of the
+    // array that equals the word without regard to case (the check's comparison).
     static const std::vector<std::string> functions = FormulaFunctionNames();
-    const std::string upper = MakeUpperAscii(formula);
     bool anyWord = false;
-    for (size_t i = 0; i < upper.size();) {
-        if (IsFormulaOperator(upper[i]) || upper[i] == ' ') {
-            m_tokens.push_back({upper[i++], CellKind::kOperator, 0});
+    for (size_t i = 0; i < formula.size();) {
+        if (IsFormulaOperator(formula[i]) || formula[i] == ' ') {
+            m_tokens.push_back({formula[i++], CellKind::kOperator, 0});
             continue;
         }
         size_t end = i;
-        while (end < upper.size() && !IsFormulaOperator(upper[end]) && upper[end] != ' ') ++end;
-        if (end < upper.size() && upper[end] == ' ') {
+        while (end < formula.size() && !IsFormulaOperator(formula[end]) && formula[end] != ' ') ++end;
+        if (end < formula.size() && formula[end] == ' ') {
             size_t after = end;
-            while (after < upper.size() && upper[after] == ' ') ++after;
-            if (after < upper.size() && !IsFormulaOperator(upper[after])) return false;
+            while (after < formula.size() && formula[after] == ' ') ++after;
+            if (after < formula.size() && !IsFormulaOperator(formula[after])) return false;
         }
-        const std::string word = upper.substr(i, end - i);
+        const std::string word = formula.substr(i, end - i);
         i = end;
         anyWord = true;
         Token t{0, CellKind::kNumber, 0};
@@ -122,7 +126,7 @@ bool CompiledFormula::Compile(const ParamDataArray& params, const std::string& f
             } else if (f < functions.size()) {
                 t.kind = CellKind::kResult;
                 t.ref = static_cast<uint16_t>(f);
-            } else if (word == "PI") {
+            } else if (EqualNoCase(word, "PI")) {
                 t.ref = static_cast<uint16_t>(m_numbers.size());
                 m_numbers.push_back(WriteAndRead(kPiValue).value);
             } else {

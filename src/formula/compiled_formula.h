@@ -8,13 +8,14 @@
 // and "--" rules). Compile refuses every text it cannot reproduce exactly; those
 // are evaluated by rewriting the text (kit_GetExpValByRewriting).
 //
-// What compiles: printable ASCII without "[" or "]", blanks between words but not
-// inside one; every word known (a number, a parameter, a function or "PI");
+// What compiles: a text without control characters, tabs, "[" or "]" (also as the
+// trail byte of a double-byte character), blanks between words but not inside one; every word known (a number, a parameter, a function or "PI");
 // balanced parentheses; a function name followed by "("; commas only directly
 // inside max or min; no two values side by side ("2(3)" joins texts); names of the
 // parameters without an operator and not made of digits and points only (a negative
 // value's text could contain those), and without white space when the formula has
-// blanks; at most kMaxFormulaLength bytes.
+// blanks; at most kMaxFormulaLength bytes. Words compare as the check compares
+// them, so the compiled form holds for the code page it was compiled under.
 #pragma once
 
 #include <cstdint>

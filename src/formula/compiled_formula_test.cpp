@@ -11,6 +11,7 @@
 #include "formula/formula_cache.h"
 #include "formula/substitution.h"
 #include "frame/numbers.h"
+#include "frame/platform/text.h"
 #include "support/message_recorder.h"
 #include "support/params.h"
 
@@ -118,6 +119,12 @@ TEST(CompiledFormula, ReproducesTheRewritingOfTheseTexts) {
         "MAX( W )",
     };
     for (const char* f : formulas) ExpectSameAsRewriting(kCabinet, f, true);
+    // Double-byte names, in either code page.
+    for (int codePage : {936, 1250}) {
+        SetActiveCodePage(codePage);
+        ExpectSameAsRewriting({Param("\xb3\xa4", 600), Param("\xb3" "a", 5)}, "\xb3\xa4-\xb3" "a*2", true);
+    }
+    SetActiveCodePage(936);
     // A parameter named like a function stands for its value.
     ExpectSameAsRewriting({Param("SIN", 2)}, "SIN*2+cos(SIN)", true);
     ExpectSameAsRewriting({Param("PI", 3), Param("pi", 4)}, "pi*2", true);
@@ -133,6 +140,7 @@ TEST(CompiledFormula, LeavesToTheRewritingWhatItCannotReproduce) {
     };
     for (const char* f : formulas) ExpectSameAsRewriting(kCabinet, f, false);
     ExpectSameAsRewriting({Param("SIN", 2)}, "SIN(30)", false);  // "2(30)"
+    ExpectSameAsRewriting({Param("\xb7[", 2)}, "\xb7[*2", false);  // the unit pass sees the "["
     // Names that stand for more than a whole word.
     ExpectSameAsRewriting({Param("A", 1), Param("B", 2), Param("A+B", 7)}, "A+B", false);
     ExpectSameAsRewriting({Param("W", -5), Param("5", 3)}, "W", false);
@@ -194,14 +202,16 @@ struct Generator {
     }
 
     ParamDataArray Params() {
+        // Double-byte names: a trail byte that is a letter ("\xb3" "a"), or "[".
         static const char* const kNames[] = {"W", "D", "H", "T", "W1", "w", "SIN", "PI", "X_2", "A.B",
-                                             "1E5", "", "ab", "Ab", "GAP"};
+                                             "1E5", "", "ab", "Ab", "GAP", "\xb3\xa4", "\xb3\xa4W",
+                                             "\xb3" "a", "\xb3" "A", "\xb7[", "W\xb3"};
         static const char* const kOdd[] = {"5", "A+B", "1.5", "W ", "(", "[W]"};
         ParamDataArray params;
         for (int k = random() % 6; k > 0; --k) params.push_back(Param(Chance(3) ? Pick(kOdd) : Pick(kNames), 1));
         names.clear();
         for (const ParamData& p : params)
-            if (!p.m_strName.empty() && p.m_strName.find_first_of("+( []") == std::string::npos)
+            if (!p.m_strName.empty() && p.m_strName.find_first_of("+( ") == std::string::npos)
                 names.push_back(Chance(30) ? MakeLower(p.m_strName) : p.m_strName);
         return WithValues(params, random);
     }
@@ -217,7 +227,7 @@ struct Generator {
         static const char* const kPieces[] = {
             "SIN", "cos", "max", "MIN", "int", "W", "D", "w1", "5", "-5", "1", "0", ".", "+", "-",
             "-", "*", "/", "%", "(", "(", ")", ")", ",", " ", "\t", "[", "]", "[2]", "e", "1e5",
-            "PI", "X", "0.5", "9999999999", "\xb3\xa4"};
+            "PI", "X", "0.5", "9999999999", "\xb3\xa4", "\xb3" "a"};
         std::string s;
         for (int k = random() % 20; k > 0; --k) s += Pick(kPieces);
         return s;
@@ -228,6 +238,8 @@ TEST(CompiledFormula, GivesWhatTheRewritingGivesOnGeneratedFormulas) {
     Generator g(2024);
     int compiled = 0, rounds = 0;
     for (; rounds < 30000; ++rounds) {
+        // Names compare by the code page: double-byte (936) or single-byte (1250).
+        SetActiveCodePage(rounds % 8 == 7 ? 1250 : 936);
         const ParamDataArray params = g.Params();
         const std::string formula = rounds % 4 == 3 ? g.Hostile() : g.Expression(0);
         CompiledFormula c;
@@ -242,7 +254,25 @@ TEST(CompiledFormula, GivesWhatTheRewritingGivesOnGeneratedFormulas) {
             }
         }
     }
+    SetActiveCodePage(936);
     EXPECT_GT(compiled, rounds / 3) << "the generated formulas should mostly compile";
+}
+
+TEST(FormulaCache, KeepsFormulasOfEachCodePageApart) {
+    // "\xb3" "a" and "\xb3" "A" are one double-byte character each in 936 (never
+    // folded) and two characters that fold alike in 1250.
+    const ParamDataArray params = {Param("\xb3" "A", 5)};
+    for (int round = 0; round < 2; ++round) {
+        for (int codePage : {936, 1250}) {
+            SetActiveCodePage(codePage);
+            EXPECT_EQ(ByEntry(params, "\xb3" "a*2"), ByRewriting(params, "\xb3" "a*2")) << codePage;
+        }
+    }
+    SetActiveCodePage(936);
+    EXPECT_EQ(ByEntry(params, "\xb3" "a*2").code, 0);
+    SetActiveCodePage(1250);
+    EXPECT_EQ(ByEntry(params, "\xb3" "a*2").code, 1);
+    SetActiveCodePage(936);
 }
 
 TEST(FormulaCache, StaysWithinItsBoundAndKeepsGivingTheRightValues) {

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "frame/platform/text.h"
+
 namespace {
 
 constexpr size_t kTableSize = 4096;  // twice kMaxFormulas, a power of two
@@ -111,16 +113,18 @@ const CompiledFormula* FormulaCache::Find(const ParamDataArray& params, const ch
     if (length > CompiledFormula::kMaxFormulaLength) return nullptr;
     const uint64_t hash = HashText(static_cast<uint64_t>(list), formula, length);
 
+    // Which names equal a word without regard to case follows the code page.
+    const int codePage = GetActiveCodePage();
     if (m_table.empty()) m_table.assign(kTableSize, 0);
     size_t slot = hash & (kTableSize - 1);
     for (; m_table[slot] != 0; slot = (slot + 1) & (kTableSize - 1)) {
         const Entry& e = m_entries[m_table[slot] - 1];
-        if (e.hash == hash && e.list == static_cast<uint32_t>(list) && e.text.size() == length &&
-            std::memcmp(e.text.data(), formula, length) == 0)
+        if (e.hash == hash && e.list == static_cast<uint32_t>(list) && e.codePage == codePage &&
+            e.text.size() == length && std::memcmp(e.text.data(), formula, length) == 0)
             return e.compiled ? &e.form : nullptr;
     }
 
-    Entry e{static_cast<uint32_t>(list), hash, std::string(formula, length), false, CompiledFormula()};
+    Entry e{static_cast<uint32_t>(list), codePage, hash, std::string(formula, length), false, CompiledFormula()};
     e.compiled = e.form.Compile(params, e.text);
     if (!e.compiled) e.form = CompiledFormula();
     const size_t bytes = e.text.capacity() + e.form.HeapBytes();

@@ -1,7 +1,7 @@
-// The cache of compiled formulas behind kit_GetExpVal: for a formula text and the
-// names of the parameter array it is evaluated against, the compiled form
-// (formula/compiled_formula.h), or the note that it does not compile, so that
-// the text is rewritten as before. Values take no part in the key.
+// The cache of compiled formulas behind kit_GetExpVal: for a formula text, the
+// names of the parameter array it is evaluated against and the active code page,
+// the compiled form (formula/compiled_formula.h), or the note that it does not
+// compile, so that the text is rewritten as before. Values take no part in the key.
 //
 // Concurrency: one cache per thread (ThreadFormulaCache), so callers on several
 // threads share nothing and take no lock; a thread's cache goes with the thread.
@@ -53,6 +53,7 @@ private:
     };
     struct Entry {
         uint32_t list;
+        int codePage;  // the active code page it was compiled under
         uint64_t hash;
         std::string text;
         bool compiled;

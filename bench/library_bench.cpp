@@ -1,0 +1,170 @@
+// Library figures: loading and saving a generated library of 10,000 units (about
+// 20 boards each) from a file in the page cache, against cereal's binary archive
+// of the same records and against one fread of the file's bytes.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "cereal_records.h"
+#include "frame/data_folder.h"
+#include "frame/library_file.h"
+#include "frame/platform/archive.h"
+#include "frame/platform/files.h"
+#include "generated_units.h"
+#include "ratio_table.h"
+
+namespace {
+
+constexpr int kUnits = 10000;
+constexpr int kBoards = 20;
+
+// A data folder of its own with the library file and cereal's file of the same
+// units, both read once so that they sit in the page cache.
+struct LibraryFiles {
+    std::string folder, library, cerealFile, scratch;
+    std::vector<CabinetSelfDefParamUnit> units;
+    size_t librarySize = 0, cerealSize = 0;
+
+    LibraryFiles() {
+        char pattern[] = "/tmp/selfparam-bench-XXXXXX";
+        folder = mkdtemp(pattern);
+        SetKitDataFolder(folder);
+        CabinetSelfDefParamUnitLib lib;  // its file names follow the data folder
+        lib.m_arrParamUnit = GeneratedLibrary(kUnits, kBoards).m_arrParamUnit;
+        library = lib.m_strLibFile;
+        cerealFile = folder + "/units.cereal";
+        scratch = folder + "/scratch.lib";
+        if (lib.WriteData() != 1) std::fprintf(stderr, "warning: the library file was not written\n");
+        {
+            std::ofstream out(cerealFile, std::ios::binary);
+            cereal::BinaryOutputArchive ar(out);
+            ar(lib.m_arrParamUnit);
+        }
+        units = std::move(lib.m_arrParamUnit);
+        librarySize = ReadWhole(library).size();
+        cerealSize = ReadWhole(cerealFile).size();
+    }
+    ~LibraryFiles() {
+        std::remove(library.c_str());
+        std::remove(cerealFile.c_str());
+        std::remove(scratch.c_str());
+        rmdir(folder.c_str());
+    }
+
+    static std::vector<char> ReadWhole(const std::string& path) {
+        std::vector<char> bytes;
+        if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+            std::fseek(f, 0, SEEK_END);
+            bytes.resize(std::ftell(f));
+            std::fseek(f, 0, SEEK_SET);
+            if (std::fread(bytes.data(), 1, bytes.size(), f) != bytes.size()) bytes.clear();
+            std::fclose(f);
+        }
+        return bytes;
+    }
+};
+
+bool filesMade = false;
+
+LibraryFiles& Files() {
+    static LibraryFiles files;
+    filesMade = true;
+    return files;
+}
+
+void LoadOurs(benchmark::State& state) {
+    Files();
+    for (auto _ : state) {
+        CabinetSelfDefParamUnitLib lib;
+        if (lib.ReadData() != 1 || lib.m_arrParamUnit.size() != kUnits) state.SkipWithError("not loaded");
+        benchmark::DoNotOptimize(lib.m_arrParamUnit.data());
+    }
+    state.SetBytesProcessed(state.iterations() * Files().librarySize);
+}
+
+void LoadCereal(benchmark::State& state) {
+    for (auto _ : state) {
+        std::vector<CabinetSelfDefParamUnit> units;
+        std::ifstream in(Files().cerealFile, std::ios::binary);
+        cereal::BinaryInputArchive ar(in);
+        ar(units);
+        if (units.size() != kUnits) state.SkipWithError("not loaded");
+        benchmark::DoNotOptimize(units.data());
+    }
+    state.SetBytesProcessed(state.iterations() * Files().cerealSize);
+}
+
+void ReadBytes(benchmark::State& state) {
+    std::vector<char> bytes(Files().librarySize);
+    for (auto _ : state) {
+        std::FILE* f = std::fopen(Files().library.c_str(), "rb");
+        if (!f || std::fread(bytes.data(), 1, bytes.size(), f) != bytes.size()) state.SkipWithError("not read");
+        if (f) std::fclose(f);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.SetBytesProcessed(state.iterations() * Files().librarySize);
+}
+
+// The library's own save: a temporary file, flushed to the disk and renamed over
+// the old one.
+void SaveOurs(benchmark::State& state) {
+    CabinetSelfDefParamUnitLib lib;
+    lib.m_arrParamUnit = Files().units;
+    for (auto _ : state)
+        if (lib.WriteData() != 1) state.SkipWithError("not written");
+    state.SetBytesProcessed(state.iterations() * Files().librarySize);
+}
+
+// The same archive into a plain file, not flushed to the disk: the work cereal's does.
+void SaveOursUnflushed(benchmark::State& state) {
+    CabinetSelfDefParamUnitLib lib;
+    lib.m_arrParamUnit = Files().units;
+    for (auto _ : state) {
+        CFile file(Files().scratch, CFile::modeCreate);
+        {
+            CArchive ar(file, CArchive::store, kLibraryFileBuffer);
+            lib.Serialize(ar);
+        }
+        file.Close();
+    }
+    state.SetBytesProcessed(state.iterations() * Files().librarySize);
+}
+
+void SaveCereal(benchmark::State& state) {
+    for (auto _ : state) {
+        std::ofstream out(Files().scratch, std::ios::binary | std::ios::trunc);
+        cereal::BinaryOutputArchive ar(out);
+        ar(Files().units);
+    }
+    state.SetBytesProcessed(state.iterations() * Files().cerealSize);
+}
+
+const int registered = [] {
+    for (auto [name, fn] : {std::pair{"library/load/ours", LoadOurs}, {"library/load/cereal", LoadCereal},
+                            {"library/load/fread", ReadBytes}, {"library/save/ours", SaveOurs},
+                            {"library/save/ours-unflushed", SaveOursUnflushed},
+                            {"library/save/cereal", SaveCereal}})
+        benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMillisecond)->UseRealTime();
+    AddNote("library of 10,000 units: file sizes", []() -> std::string {
+        if (!filesMade) return "not measured in this run";
+        return std::to_string(Files().librarySize / 1000) + " KB ours, " +
+               std::to_string(Files().cerealSize / 1000) + " KB cereal";
+    });
+    AddRatio("library of 10,000 units: load vs cereal", "library/load/ours/real_time",
+             "library/load/cereal/real_time");
+    AddRatio("library of 10,000 units: load vs one fread of the file", "library/load/ours/real_time",
+             "library/load/fread/real_time");
+    AddRatio("library of 10,000 units: save (unflushed) vs cereal", "library/save/ours-unflushed/real_time",
+             "library/save/cereal/real_time");
+    AddRatio("library of 10,000 units: save (flushed, renamed) vs cereal", "library/save/ours/real_time",
+             "library/save/cereal/real_time");
+    return 0;
+}();
+
+}  // namespace

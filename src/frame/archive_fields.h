@@ -45,6 +45,9 @@ void ExchangeField(CArchive& ar, T& field);
 template <class A, class B>
 void ExchangeField(CArchive& ar, std::pair<A, B>& pair);
 
+// Elements a loading list makes room for before it reads them.
+constexpr size_t kListReserve = 64;
+
 // A list of texts or records: loading empties it, reads the count (checked against
 // the bytes left) and lets that many default elements load themselves.
 template <class T>
@@ -56,7 +59,9 @@ void ExchangeField(CArchive& ar, std::vector<T>& list) {
     }
     const size_t count = ar.ReadCount(archive_fields::MinBytes<T>::value);
     list.clear();
-    // One element at a time, so memory follows the bytes actually read.
+    // One element at a time, so memory follows the bytes actually read; room for
+    // the first few is made at once (a damaged count cannot make more).
+    list.reserve(count < kListReserve ? count : kListReserve);
     for (size_t i = 0; i < count; ++i) {
         list.emplace_back();
         ExchangeField(ar, list.back());

@@ -40,7 +40,7 @@ void CArchive::Flush() {
     }
 }
 
-void CArchive::Write(const void* data, size_t n) {
+void CArchive::WriteSpanning(const void* data, size_t n) {
     const uint8_t* p = static_cast<const uint8_t*>(data);
     while (n > 0) {
         if (m_position == m_buffer.size()) Flush();
@@ -57,7 +57,7 @@ void CArchive::Fill() {
     m_position = 0;
 }
 
-void CArchive::Read(void* buffer, size_t n) {
+void CArchive::ReadSpanning(void* buffer, size_t n) {
     if (n > Remaining()) EndOfData();
     uint8_t* p = static_cast<uint8_t*>(buffer);
     while (n > 0) {
@@ -147,6 +147,11 @@ CArchive& CArchive::operator>>(std::string& text) {
     Read(&first, 1);
     size_t n = ReadLength(first, false);
     if (n != SIZE_MAX) {
+        if (n <= m_filled - m_position) {  // the text lies in the buffer
+            text.assign(reinterpret_cast<const char*>(m_buffer.data() + m_position), n);
+            m_position += n;
+            return *this;
+        }
         if (n > Remaining()) BadCount(n);
         std::string s(n, '\0');
         Read(s.data(), n);

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,24 @@ public:
     CArchive& operator>>(float& v);
     CArchive& operator>>(std::string& text);
 
-    void Write(const void* data, size_t n);
+    void Write(const void* data, size_t n) {
+        // The common case, a field that fits the buffer, stays inline.
+        if (n <= m_buffer.size() - m_position) {
+            if (n) std::memcpy(m_buffer.data() + m_position, data, n);
+            m_position += n;
+        } else {
+            WriteSpanning(data, n);
+        }
+    }
     // Reads exactly n bytes or raises the end-of-data error.
-    void Read(void* buffer, size_t n);
+    void Read(void* buffer, size_t n) {
+        if (m_mode == load && n <= m_filled - m_position) {
+            if (n) std::memcpy(buffer, m_buffer.data() + m_position, n);
+            m_position += n;
+        } else {
+            ReadSpanning(buffer, n);
+        }
+    }
 
     // Reads a 32-bit element count; a negative count, or one that cannot fit in
     // the bytes left at minElementBytes each, raises the archive error.
@@ -52,6 +68,8 @@ public:
     void Flush();
 
 private:
+    void WriteSpanning(const void* data, size_t n);
+    void ReadSpanning(void* buffer, size_t n);
     size_t ReadLength(uint8_t first, bool wide);
     void Fill();
 

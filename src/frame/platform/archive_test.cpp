@@ -66,14 +66,18 @@ TEST(ArchivePieces, ReadingSpansTheBuffer) {
         CArchive ar(file, CArchive::store, 7);
         for (int i = 0; i < 100; ++i) ar << static_cast<int32_t>(i) << std::string(i, 'x');
     }
-    CArchive ar(file, CArchive::load, 5);
-    file.SeekToBegin();
-    for (int i = 0; i < 100; ++i) {
-        int32_t v;
-        std::string s;
-        ar >> v >> s;
-        ASSERT_EQ(v, i);
-        ASSERT_EQ(s, std::string(i, 'x'));
+    // Fields that lie in the buffer and fields that cross its end.
+    for (size_t buffer : {1, 5, 64, 4096}) {
+        file.SeekToBegin();
+        CArchive ar(file, CArchive::load, buffer);
+        std::string s = "an earlier text";
+        for (int i = 0; i < 100; ++i) {
+            int32_t v;
+            ar >> v >> s;
+            ASSERT_EQ(v, i) << "buffer " << buffer;
+            ASSERT_EQ(s, std::string(i, 'x')) << "buffer " << buffer;
+        }
+        EXPECT_EQ(ar.Remaining(), 0u);
     }
 }
 

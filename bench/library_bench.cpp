@@ -18,6 +18,7 @@
 #include "frame/platform/files.h"
 #include "generated_units.h"
 #include "ratio_table.h"
+#include "scratch_files.h"
 
 namespace {
 
@@ -32,8 +33,7 @@ struct LibraryFiles {
     size_t librarySize = 0, cerealSize = 0;
 
     LibraryFiles() {
-        char pattern[] = "/tmp/selfparam-bench-XXXXXX";
-        folder = mkdtemp(pattern);
+        folder = MakeScratchFolder();
         SetKitDataFolder(folder);
         CabinetSelfDefParamUnitLib lib;  // its file names follow the data folder
         lib.m_arrParamUnit = GeneratedLibrary(kUnits, kBoards).m_arrParamUnit;
@@ -47,26 +47,14 @@ struct LibraryFiles {
             ar(lib.m_arrParamUnit);
         }
         units = std::move(lib.m_arrParamUnit);
-        librarySize = ReadWhole(library).size();
-        cerealSize = ReadWhole(cerealFile).size();
+        librarySize = ReadWholeFile(library).size();
+        cerealSize = ReadWholeFile(cerealFile).size();
     }
     ~LibraryFiles() {
         std::remove(library.c_str());
         std::remove(cerealFile.c_str());
         std::remove(scratch.c_str());
         rmdir(folder.c_str());
-    }
-
-    static std::vector<char> ReadWhole(const std::string& path) {
-        std::vector<char> bytes;
-        if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
-            std::fseek(f, 0, SEEK_END);
-            bytes.resize(std::ftell(f));
-            std::fseek(f, 0, SEEK_SET);
-            if (std::fread(bytes.data(), 1, bytes.size(), f) != bytes.size()) bytes.clear();
-            std::fclose(f);
-        }
-        return bytes;
     }
 };
 
@@ -79,7 +67,7 @@ LibraryFiles& Files() {
 }
 
 void LoadOurs(benchmark::State& state) {
-    Files();
+    SetKitDataFolder(Files().folder);  // other figures use folders of their own
     for (auto _ : state) {
         CabinetSelfDefParamUnitLib lib;
         if (lib.ReadData() != 1 || lib.m_arrParamUnit.size() != kUnits) state.SkipWithError("not loaded");
@@ -103,9 +91,7 @@ void LoadCereal(benchmark::State& state) {
 void ReadBytes(benchmark::State& state) {
     std::vector<char> bytes(Files().librarySize);
     for (auto _ : state) {
-        std::FILE* f = std::fopen(Files().library.c_str(), "rb");
-        if (!f || std::fread(bytes.data(), 1, bytes.size(), f) != bytes.size()) state.SkipWithError("not read");
-        if (f) std::fclose(f);
+        if (!FreadWholeFile(Files().library, bytes)) state.SkipWithError("not read");
         benchmark::DoNotOptimize(bytes.data());
     }
     state.SetBytesProcessed(state.iterations() * Files().librarySize);
@@ -114,6 +100,7 @@ void ReadBytes(benchmark::State& state) {
 // The library's own save: a temporary file, flushed to the disk and renamed over
 // the old one.
 void SaveOurs(benchmark::State& state) {
+    SetKitDataFolder(Files().folder);
     CabinetSelfDefParamUnitLib lib;
     lib.m_arrParamUnit = Files().units;
     for (auto _ : state)

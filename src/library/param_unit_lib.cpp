@@ -150,9 +150,7 @@ int CabinetSelfDefParamUnitLib::WriteDatabase(const std::string& name) {
 }
 
 int ReadParamUnitRecord(DBRecordset& recordset, CabinetSelfDefParamUnit& unit) {
-    CMemFile file;
-    recordset.CopyBlobToFile(kUnitObjectColumn, file);
-    file.SeekToBegin();
+    CMemReader file(recordset.BlobBytes(kUnitObjectColumn));  // loaded where the row holds them
     if (file.Remaining() == 0) return 0;
     CabinetSelfDefParamUnit loaded;
     try {
@@ -161,7 +159,7 @@ int ReadParamUnitRecord(DBRecordset& recordset, CabinetSelfDefParamUnit& unit) {
     } catch (const CArchiveException&) {
         return 0;  // a damaged object: the row is skipped
     }
-    unit = loaded;
+    unit = std::move(loaded);
     return 1;
 }
 
@@ -181,7 +179,7 @@ int AddParamUnitRecord(DBRecordset& recordset, const CabinetSelfDefParamUnit& un
         ShowMessageBox("Write file error!");
         return 0;  // a row without its object would lose the unit
     }
-    object.SetBlob(file.Bytes());
+    object.SetBlob(file.TakeBytes());
     recordset.SetFieldDirty(true);
     recordset.SetFieldNull(false);
     return recordset.Update();

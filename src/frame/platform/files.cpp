@@ -8,17 +8,35 @@
 
 #include "frame/platform/archive_error.h"
 
-size_t CMemFile::Read(void* buffer, size_t n) {
-    size_t take = n < Remaining() ? n : static_cast<size_t>(Remaining());
-    if (take) std::memcpy(buffer, m_bytes.data() + m_position, take);
-    m_position += take;
+namespace {
+// Copies what is left of n bytes from data at position on, and moves the position past them.
+size_t ReadFromMemory(const uint8_t* data, size_t size, size_t& position, void* buffer, size_t n) {
+    const size_t take = n < size - position ? n : size - position;
+    if (take) std::memcpy(buffer, data + position, take);
+    position += take;
     return take;
+}
+}  // namespace
+
+size_t CMemFile::Read(void* buffer, size_t n) {
+    return ReadFromMemory(m_bytes.data(), m_bytes.size(), m_position, buffer, n);
 }
 
 void CMemFile::Write(const void* data, size_t n) {
     if (m_position + n > m_bytes.size()) m_bytes.resize(m_position + n);
     if (n) std::memcpy(m_bytes.data() + m_position, data, n);
     m_position += n;
+}
+
+std::vector<uint8_t> CMemFile::TakeBytes() {
+    m_position = 0;
+    return std::move(m_bytes);
+}
+
+size_t CMemReader::Read(void* buffer, size_t n) { return ReadFromMemory(m_data, m_size, m_position, buffer, n); }
+
+void CMemReader::Write(const void*, size_t) {
+    throw CArchiveException(CArchiveException::fileError, "a memory reader takes no bytes");
 }
 
 CFile::CFile(const std::string& path, Mode mode) : m_path(path) {

@@ -1,4 +1,5 @@
-// Byte streams an archive works over: a growable memory file and a disk file.
+// Byte streams an archive works over: a growable memory file, a reader of bytes
+// held elsewhere and a disk file.
 #pragma once
 
 #include <cstddef>
@@ -27,9 +28,28 @@ public:
     uint64_t Remaining() const override { return m_bytes.size() - m_position; }
     void SeekToBegin() { m_position = 0; }
     const std::vector<uint8_t>& Bytes() const { return m_bytes; }
+    // The bytes moved out, without a copy; the file is left empty.
+    std::vector<uint8_t> TakeBytes();
 
 private:
     std::vector<uint8_t> m_bytes;
+    size_t m_position = 0;
+};
+
+// Reads bytes that someone else owns (they must outlive the reader and stay as
+// they are), so that an archive loads from them without a copy. Writing raises
+// the archive error.
+class CMemReader : public ByteStream {
+public:
+    CMemReader(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
+    explicit CMemReader(const std::vector<uint8_t>& bytes) : CMemReader(bytes.data(), bytes.size()) {}
+    size_t Read(void* buffer, size_t n) override;
+    void Write(const void* data, size_t n) override;
+    uint64_t Remaining() const override { return m_size - m_position; }
+
+private:
+    const uint8_t* m_data;
+    size_t m_size;
     size_t m_position = 0;
 };
 

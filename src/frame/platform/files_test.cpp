@@ -17,6 +17,29 @@ struct TempFile {
     ~TempFile() { unlink(name); }
 };
 
+// What a memory file holds moves out whole, and a reader loads an archive from
+// bytes it does not own, up to their end and no further.
+TEST(MemoryStreams, BytesTakenFromAFileLoadThroughAReader) {
+    CMemFile file;
+    {
+        CArchive ar(file, CArchive::store);
+        ar << int32_t(7) << std::string("board");
+    }
+    const std::vector<uint8_t> bytes = file.TakeBytes();
+    EXPECT_TRUE(file.Bytes().empty());
+    EXPECT_EQ(file.Remaining(), 0u);
+    CMemReader reader(bytes);
+    EXPECT_EQ(reader.Remaining(), bytes.size());
+    CArchive ar(reader, CArchive::load);
+    int32_t n = 0;
+    std::string text;
+    ar >> n >> text;
+    EXPECT_EQ(n, 7);
+    EXPECT_EQ(text, "board");
+    EXPECT_THROW(ar >> n, CArchiveException);  // past the end
+    EXPECT_THROW(reader.Write("x", 1), CArchiveException);
+}
+
 TEST(DiskFile, AnArchiveStoredToAFileLoadsBack) {
     TempFile temp;
     const char* name = temp.name;

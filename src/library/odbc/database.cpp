@@ -176,6 +176,12 @@ void CStatement::ExecDirect(const std::string& sql) {
     Check(SQLExecDirect(m_hstmt, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())), SQL_NTS));
 }
 
+void CStatement::Prepare(const std::string& sql) {
+    Check(SQLPrepare(m_hstmt, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())), SQL_NTS));
+}
+
+void CStatement::Execute() { Check(SQLExecute(m_hstmt)); }
+
 long CStatement::RowCount() {
     SQLLEN rows = -1;
     Check(SQLRowCount(m_hstmt, &rows));

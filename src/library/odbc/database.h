@@ -67,6 +67,10 @@ public:
     void BindParameters(const std::vector<const DBColumnValue*>& values);
     void BindTextParameters(const std::vector<std::string>& texts);
     void ExecDirect(const std::string& sql);
+    // Prepares a statement once, to be executed again and again with the values
+    // bound at each execution.
+    void Prepare(const std::string& sql);
+    void Execute();
     // Rows the last statement changed; -1 when the driver cannot tell.
     long RowCount();
     // Raises CDBException when rc is a failure of this statement.

@@ -48,6 +48,10 @@ int DBRecordset::Open(const std::string& sql, int options, int /*cursorType: eve
 }
 
 void DBRecordset::Close() {
+    m_insert.reset();
+    m_insertSql.clear();
+    m_table.clear();
+    m_quote.clear();
     m_statement.reset();
     m_bEOF = true;
     m_bAdding = false;
@@ -220,28 +224,50 @@ std::string DBRecordset::TableName() const {
     return "";
 }
 
-int DBRecordset::Update() {
-    if (!m_bAdding) ThrowDBError("no new row to update");
-    const std::string table = TableName();
-    if (table.empty()) ThrowDBError("the query names no table to add to");
-    const std::string quote = m_pDatabase->IdentifierQuote();
+// The INSERT of the new row's changed bound columns, each value a parameter, and
+// those values in order.
+std::string DBRecordset::InsertStatement(std::vector<const DBColumnValue*>& values) {
+    if (m_table.empty()) {
+        m_table = TableName();
+        if (m_table.empty()) ThrowDBError("the query names no table to add to");
+        m_quote = m_pDatabase->IdentifierQuote();
+    }
     std::string columns, marks;
-    std::vector<const DBColumnValue*> values;
     for (int i = 0; i < m_nResultColumns; ++i) {
         if (m_slots[i].m_dwType == DBKind::null || !m_dirty[i]) continue;
-        if (!values.empty()) {
+        if (!marks.empty()) {
             columns += ",";
             marks += ",";
         }
-        columns += quote + m_columns[i].name + quote;
+        columns += m_quote + m_columns[i].name + m_quote;
         marks += "?";
         values.push_back(&m_slots[i]);
     }
-    if (values.empty()) ThrowDBError("the new row has no column to write");
-    CStatement insert(*m_pDatabase);
-    insert.BindParameters(values);
-    insert.ExecDirect("INSERT INTO " + table + " (" + columns + ") VALUES (" + marks + ")");
-    const long rows = insert.RowCount();
+    if (marks.empty()) ThrowDBError("the new row has no column to write");
+    return "INSERT INTO " + m_table + " (" + columns + ") VALUES (" + marks + ")";
+}
+
+int DBRecordset::Update() {
+    if (!m_bAdding) ThrowDBError("no new row to update");
+    std::vector<const DBColumnValue*> values;
+    const std::string sql = InsertStatement(values);
+    long rows = 0;
+    try {
+        if (!m_insert || sql != m_insertSql) {
+            m_insert.reset();
+            m_insert = std::make_unique<CStatement>(*m_pDatabase);
+            m_insert->Prepare(sql);
+            m_insertSql = sql;
+        }
+        // Bound afresh for every row: the values' bytes move as they change.
+        m_insert->BindParameters(values);
+        m_insert->Execute();
+        rows = m_insert->RowCount();
+    } catch (const CDBException&) {
+        m_insert.reset();  // the next row starts from a fresh statement
+        m_insertSql.clear();
+        throw;
+    }
     m_bAdding = false;
     return rows != 0 ? 1 : 0;  // -1: the driver cannot tell, but the insert succeeded
 }
@@ -264,9 +290,14 @@ DBColumnValue& DBRecordset::Column(int index) {
     return *m_spare;
 }
 
-int DBRecordset::CopyBlobToFile(const std::string& name, ByteStream& file) {
+const std::vector<uint8_t>& DBRecordset::BlobBytes(const std::string& name) {
+    static const std::vector<uint8_t> none;
     const DBColumnValue& value = Column(name);
-    if (value.m_dwType == DBKind::blob && !value.m_bNull && !value.m_blob.empty())
-        file.Write(value.m_blob.data(), value.m_blob.size());
+    return value.m_dwType == DBKind::blob && !value.m_bNull ? value.m_blob : none;
+}
+
+int DBRecordset::CopyBlobToFile(const std::string& name, ByteStream& file) {
+    const std::vector<uint8_t>& bytes = BlobBytes(name);
+    if (!bytes.empty()) file.Write(bytes.data(), bytes.size());
     return 1;
 }

@@ -3,7 +3,8 @@
 // upper-case name (a repeated name gets 2, 3, ... appended), so that callers read
 // and write columns by name. Rows are fetched forward; a long value of any size
 // is fetched whole, in chunks. New rows are added with a parameterized INSERT of
-// the bound columns into the table the query reads.
+// the bound columns into the table the query reads, prepared once for as long as
+// the rows change the same columns.
 #pragma once
 
 #include <map>
@@ -65,6 +66,9 @@ public:
     // Writes the bytes of the named blob column of the current row to file at its
     // position; a missing, null or empty column writes nothing. Always 1.
     int CopyBlobToFile(const std::string& name, ByteStream& file);
+    // The bytes of the named blob column of the current row, valid until the next
+    // move; empty for a missing, null or empty column.
+    const std::vector<uint8_t>& BlobBytes(const std::string& name);
 
 protected:
     // Raises the database error of the statement (this recordset's own when none is given).
@@ -84,6 +88,7 @@ private:
     template <class Append>
     bool GetLongData(SQLUSMALLINT column, SQLSMALLINT cType, Append append);
     std::string TableName() const;
+    std::string InsertStatement(std::vector<const DBColumnValue*>& values);
 
     CDatabase* m_pDatabase;
     std::unique_ptr<CStatement> m_statement;
@@ -101,4 +106,7 @@ private:
     bool m_bAdding = false;
     std::string m_sql;
     std::vector<char> m_chunk;  // the buffer long values are fetched through
+    std::unique_ptr<CStatement> m_insert;  // the prepared INSERT of the last new row, until Close
+    std::string m_insertSql;
+    std::string m_table, m_quote;  // of the open query, found at its first new row
 };

@@ -170,13 +170,49 @@ TEST_F(RecordsetTest, ATransactionRolledBackLeavesNoRowAndACommittedOneStays) {
     EXPECT_TRUE(rs.IsEOF());
 }
 
-TEST_F(RecordsetTest, AnInsertTheEngineRefusesRaisesTheDatabaseError) {
+TEST_F(RecordsetTest, AnInsertTheEngineRefusesRaisesTheDatabaseErrorAndTheNextRowIsAdded) {
     RunSql(path, "CREATE TABLE strict (a INTEGER NOT NULL)");
     DBRecordset rs(&db);
     ASSERT_EQ(rs.Open("SELECT * FROM strict WHERE 1=0"), 1);
     rs.AddNew();
     rs.SetFieldDirty(true);  // a stays null
     EXPECT_THROW(rs.Update(), CDBException);
+    rs.AddNew();
+    rs.Column("a").AssignText("5");
+    rs.SetFieldDirty(true);
+    rs.SetFieldNull(false);
+    EXPECT_EQ(rs.Update(), 1);
+    rs.Close();
+    ASSERT_EQ(rs.Open("SELECT a FROM strict", DBRecordset::readOnly, DBRecordset::forwardOnly), 1);
+    EXPECT_EQ(rs.Column("a").ToLong(), 5);
+    rs.MoveNext();
+    EXPECT_TRUE(rs.IsEOF());
+}
+
+// One recordset adds row after row (its insert prepared once): each row keeps
+// its own values, whatever the sizes of those before it.
+TEST_F(RecordsetTest, RowsAddedThroughOneRecordsetKeepTheirOwnValues) {
+    const std::vector<std::vector<uint8_t>> blobs = {{1, 2, 3}, std::vector<uint8_t>(3 * 1024 * 1024, 9), {4}};
+    DBRecordset rs(&db);
+    ASSERT_EQ(rs.Open("SELECT * FROM selfparamunit WHERE 1=0"), 1);
+    for (size_t k = 0; k < blobs.size(); ++k) {
+        rs.AddNew();
+        rs.Column("ParamUnitName").SetText("Unit " + std::to_string(k));
+        rs.Column("ParamUnitFolder").SetText(k % 2 ? "Wall" : "Base");
+        rs.Column("ParamUnitObj").SetBlob(blobs[k]);
+        rs.SetFieldDirty(true);
+        rs.SetFieldNull(false);
+        ASSERT_EQ(rs.Update(), 1) << k;
+    }
+    rs.Close();
+    ASSERT_EQ(rs.Open("SELECT * FROM selfparamunit", DBRecordset::readOnly, DBRecordset::forwardOnly), 1);
+    for (size_t k = 0; k < blobs.size(); ++k, rs.MoveNext()) {
+        ASSERT_FALSE(rs.IsEOF()) << k;
+        EXPECT_EQ(rs.Column("ParamUnitName").m_strVal, "Unit " + std::to_string(k));
+        EXPECT_EQ(rs.Column("ParamUnitFolder").m_strVal, k % 2 ? "Wall" : "Base");
+        EXPECT_EQ(rs.BlobBytes("ParamUnitObj"), blobs[k]) << k;
+    }
+    EXPECT_TRUE(rs.IsEOF());
 }
 
 }  // namespace

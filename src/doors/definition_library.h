@@ -16,6 +16,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "frame/archive_fields.h"
 #include "frame/library_file.h"
@@ -46,7 +47,7 @@ int ReadDefinitionLibrary(Library& lib) {
     Library loaded = lib;
     if (!ReadLibraryFile(path, [&loaded](CArchive& ar) { loaded.Serialize(ar); })) return 0;
     if (!NamesSameFile(loaded.m_csLibFile, path)) loaded.m_csLibFile = path;
-    lib = loaded;
+    lib = std::move(loaded);
     return 1;
 }
 

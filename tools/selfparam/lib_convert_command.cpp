@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "command_support.h"
 #include "frame/data_folder.h"
@@ -68,7 +69,7 @@ bool ReadStore(const StorePath& from, CabinetSelfDefParamUnitLib& lib, std::stri
     try {
         CabinetSelfDefParamUnitLib loaded;
         if (ReadLibraryFile(from.path, [&loaded](CArchive& ar) { loaded.Serialize(ar); })) {
-            lib = loaded;
+            lib = std::move(loaded);
             return true;
         }
         message = from.path + ": the unit library cannot be read";

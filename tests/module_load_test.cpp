@@ -10,17 +10,14 @@
 
 namespace {
 
-// The serializable record classes the module holds, each registered by name.
+// The 28 serializable record classes the module holds, each registered by name.
 const std::vector<std::string> kRecordClasses = {
-    "ArrayAsse",  "CabinetParamBoard", "CDimZone",  "CFrameDoor",         "CParamTexture",
-    "CSlideDoorGroup", "KitUnitAsse",  "ParamData", "ParamPoint",         "ParamPtWithSegProp",
-    "ParamSelectData", "PtSegProp",
-    "CabinetSelfDefParamUnit", "CabinetSelfDefDoorDiv", "CabinetShelfData",
-    "HandleFixData", "CParamDrawerBody", "CParamDrawerBodyLib", "CSelfDefDrDrwBoard", "CSelfDefParamDrDrw",
-    "CSelfDefParamDrDrwLib", "HandleData",
-    "QuoAsseData", "QuotationData",
-    "SegDoor", "CabinetDoor", "CabinetDoorLib",
-    "CabinetSelfDefParamUnitLib",
+    "ArrayAsse", "CabinetDoor", "CabinetDoorLib", "CabinetParamBoard", "CabinetSelfDefDoorDiv",
+    "CabinetSelfDefParamUnit", "CabinetSelfDefParamUnitLib", "CabinetShelfData", "CDimZone",
+    "CFrameDoor", "CParamDrawerBody", "CParamDrawerBodyLib", "CParamTexture", "CSelfDefDrDrwBoard",
+    "CSelfDefParamDrDrw", "CSelfDefParamDrDrwLib", "CSlideDoorGroup", "HandleData", "HandleFixData",
+    "KitUnitAsse", "ParamData", "ParamPoint", "ParamPtWithSegProp", "ParamSelectData", "PtSegProp",
+    "QuoAsseData", "QuotationData", "SegDoor",
 };
 
 TEST(ModuleLoad, HostFindsTheEntryAndTheRecordClasses) {

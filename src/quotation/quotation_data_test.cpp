@@ -64,41 +64,24 @@ TEST(QuotationDataArchive, DefaultGoldenBytes) {
               HexBytes("02000000  00 00 00 00 00 00  0000000000000000  00 00 00 00  00"));
 }
 
+// The fields of Full() as a version stores them, built field by field: version 1
+// ends before sExt1.
+Bytes FullArchive(int version) {
+    ArchiveBuilder b;
+    b.Int(version).Text("C1").Text("N").Text("T").Text("S").Text("Col").Text("m").Double(12.5);
+    b.Text("M").Text("E").Text("K").Text("p.jpg");
+    if (version >= 2) b.Text("x");
+    return b.Done();
+}
+
 TEST(QuotationDataArchive, FieldsInOrder) {
     QuotationData q = Full();
-    EXPECT_EQ(StoreBytes(q), ArchiveBuilder()
-                                 .Int(2)
-                                 .Text("C1")
-                                 .Text("N")
-                                 .Text("T")
-                                 .Text("S")
-                                 .Text("Col")
-                                 .Text("m")
-                                 .Double(12.5)
-                                 .Text("M")
-                                 .Text("E")
-                                 .Text("K")
-                                 .Text("p.jpg")
-                                 .Text("x")
-                                 .Done());
+    EXPECT_EQ(StoreBytes(q), FullArchive(2));
 }
 
 // Version 1 has no sExt1: the record keeps its own; written again it is version 2.
 TEST(QuotationDataArchive, VersionOneLeavesTheExtraText) {
-    const Bytes v1 = ArchiveBuilder()
-                         .Int(1)
-                         .Text("C1")
-                         .Text("N")
-                         .Text("T")
-                         .Text("S")
-                         .Text("Col")
-                         .Text("m")
-                         .Double(12.5)
-                         .Text("M")
-                         .Text("E")
-                         .Text("K")
-                         .Text("p.jpg")
-                         .Done();
+    const Bytes v1 = FullArchive(1);
     QuotationData q;
     q.sExt1 = "kept";
     EXPECT_EQ(LoadBytes(q, v1), 0u);

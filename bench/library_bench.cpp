@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
+#include <malloc.h>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -66,26 +68,55 @@ LibraryFiles& Files() {
     return files;
 }
 
-void LoadOurs(benchmark::State& state) {
-    SetKitDataFolder(Files().folder);  // other figures use folders of their own
-    for (auto _ : state) {
-        CabinetSelfDefParamUnitLib lib;
-        if (lib.ReadData() != 1 || lib.m_arrParamUnit.size() != kUnits) state.SkipWithError("not loaded");
-        benchmark::DoNotOptimize(lib.m_arrParamUnit.data());
+// The allocator keeps what is freed (nothing is given back to the kernel) while it
+// lives, so that a load reuses pages the process already has, as the fread figure
+// reuses its buffer; glibc's defaults come back afterwards.
+class WarmHeap {
+public:
+    WarmHeap() {
+        mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);  // glibc's largest
     }
-    state.SetBytesProcessed(state.iterations() * Files().librarySize);
+    ~WarmHeap() {
+        mallopt(M_TRIM_THRESHOLD, 128 << 10);
+        mallopt(M_MMAP_THRESHOLD, 128 << 10);
+        malloc_trim(0);
+    }
+};
+
+std::vector<CabinetSelfDefParamUnit> LoadOursOnce() {
+    CabinetSelfDefParamUnitLib lib;
+    if (lib.ReadData() != 1) return {};
+    return std::move(lib.m_arrParamUnit);
 }
 
-void LoadCereal(benchmark::State& state) {
+std::vector<CabinetSelfDefParamUnit> LoadCerealOnce() {
+    std::vector<CabinetSelfDefParamUnit> units;
+    std::ifstream in(Files().cerealFile, std::ios::binary);
+    cereal::BinaryInputArchive ar(in);
+    ar(units);
+    return units;
+}
+
+// Loads in every iteration; freeing the loaded units is not timed. With a warm
+// heap, one untimed load first gives the process the pages the loads reuse.
+template <std::vector<CabinetSelfDefParamUnit> (*Load)(), bool warm>
+void LoadUnits(benchmark::State& state) {
+    SetKitDataFolder(Files().folder);  // other figures use folders of their own
+    std::unique_ptr<WarmHeap> heap;
+    if (warm) {
+        heap = std::make_unique<WarmHeap>();
+        Load();
+    }
     for (auto _ : state) {
-        std::vector<CabinetSelfDefParamUnit> units;
-        std::ifstream in(Files().cerealFile, std::ios::binary);
-        cereal::BinaryInputArchive ar(in);
-        ar(units);
+        std::vector<CabinetSelfDefParamUnit> units = Load();
         if (units.size() != kUnits) state.SkipWithError("not loaded");
         benchmark::DoNotOptimize(units.data());
+        state.PauseTiming();
+        units = {};
+        state.ResumeTiming();
     }
-    state.SetBytesProcessed(state.iterations() * Files().cerealSize);
+    state.SetBytesProcessed(state.iterations() * Files().librarySize);
 }
 
 void ReadBytes(benchmark::State& state) {
@@ -133,7 +164,10 @@ void SaveCereal(benchmark::State& state) {
 }
 
 const int registered = [] {
-    for (auto [name, fn] : {std::pair{"library/load/ours", LoadOurs}, {"library/load/cereal", LoadCereal},
+    for (auto [name, fn] : {std::pair{"library/load/ours", LoadUnits<LoadOursOnce, false>},
+                            {"library/load/cereal", LoadUnits<LoadCerealOnce, false>},
+                            {"library/load/ours-warm-heap", LoadUnits<LoadOursOnce, true>},
+                            {"library/load/cereal-warm-heap", LoadUnits<LoadCerealOnce, true>},
                             {"library/load/fread", ReadBytes}, {"library/save/ours", SaveOurs},
                             {"library/save/ours-unflushed", SaveOursUnflushed},
                             {"library/save/cereal", SaveCereal}})
@@ -146,6 +180,10 @@ const int registered = [] {
     AddRatio("library of 10,000 units: load vs cereal", "library/load/ours/real_time",
              "library/load/cereal/real_time");
     AddRatio("library of 10,000 units: load vs one fread of the file", "library/load/ours/real_time",
+             "library/load/fread/real_time");
+    AddRatio("library of 10,000 units, warm heap: load vs cereal", "library/load/ours-warm-heap/real_time",
+             "library/load/cereal-warm-heap/real_time");
+    AddRatio("library of 10,000 units, warm heap: load vs one fread", "library/load/ours-warm-heap/real_time",
              "library/load/fread/real_time");
     AddRatio("library of 10,000 units: save (unflushed) vs cereal", "library/save/ours-unflushed/real_time",
              "library/save/cereal/real_time");

@@ -75,8 +75,9 @@ void ExchangeField(CArchive& ar, std::pair<A, B>& pair) {
     ExchangeField(ar, pair.second);
 }
 
+// Inline: a record's Serialize is a run of these, and each is a few instructions.
 template <class T>
-void ExchangeField(CArchive& ar, T& field) {
+inline void ExchangeField(CArchive& ar, T& field) {
     if constexpr (archive_fields::IsRecord<T>::value) {
         field.Serialize(ar);
     } else if constexpr (std::is_same<T, int>::value) {

@@ -6,6 +6,21 @@
 
 SELFPARAM_IMPLEMENT_SERIAL(CParamTexture)
 
+// Every board makes two textures' worth, so each thread keeps the text it made last
+// with the format it was made for.
+std::string DefaultTextureLength() {
+    thread_local int madeFor = -1;
+    thread_local std::string made;
+    const int format = kit_GetCurrentUnitFormat();
+    if (format == madeFor) return made;
+    std::string text = FTOA(100, -1, 1);
+    if (kit_GetCurrentUnitFormat() == format) {  // kept only if the format held meanwhile
+        made = text;
+        madeFor = format;
+    }
+    return text;
+}
+
 void CParamTexture::Serialize(CArchive& ar) {
     const int v = ExchangeVersion(ar, 2);
     Exchange(ar, m_bDirDefault, m_Ang, m_bUvDefault, m_csU, m_csV, m_nStyle);

@@ -18,6 +18,9 @@
 
 class XDataFields;
 
+// FTOA(100, -1, 1), the default texture size in the current display unit format.
+std::string DefaultTextureLength();
+
 class CParamTexture : public CObject {
     SELFPARAM_SERIAL(CParamTexture)
 public:
@@ -25,8 +28,8 @@ public:
     double m_Ang = 90;
     int m_bUvDefault = 1;  // nonzero: default sizes, m_csU and m_csV do not count
     // The length 100 in the display unit format current at construction.
-    std::string m_csU = FTOA(100, -1, 1);
-    std::string m_csV = FTOA(100, -1, 1);
+    std::string m_csU = DefaultTextureLength();
+    std::string m_csV = DefaultTextureLength();
     int m_nStyle = -1;  // -1: none
 
     // The fields the archive and attribute forms store, for generic forms.

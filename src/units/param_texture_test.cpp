@@ -21,9 +21,11 @@ TEST(ParamTexture, DefaultSizesFollowTheUnitFormatAtConstruction) {
     YxUnit::setUnitFormat(kYxInches);
     CParamTexture inches;
     YxUnit::setUnitFormat(previous);
+    CParamTexture mmAgain;
     EXPECT_EQ(inches.m_csU, "3.937\"");
     EXPECT_EQ(inches.m_csV, "3.937\"");
     EXPECT_EQ(mm.m_csU, "100");
+    EXPECT_EQ(mmAgain.m_csU, "100");
 }
 
 TEST(ParamTextureArchive, DefaultBytes) {

@@ -91,25 +91,6 @@ CArchive& CArchive::operator<<(float v) {
     return *this;
 }
 
-CArchive& CArchive::operator>>(int32_t& v) {
-    uint8_t b[4];
-    Read(b, sizeof b);
-    v = FromLittleEndian<int32_t>(b);
-    return *this;
-}
-CArchive& CArchive::operator>>(double& v) {
-    uint8_t b[8];
-    Read(b, sizeof b);
-    v = FromLittleEndian<double>(b);
-    return *this;
-}
-CArchive& CArchive::operator>>(float& v) {
-    uint8_t b[4];
-    Read(b, sizeof b);
-    v = FromLittleEndian<float>(b);
-    return *this;
-}
-
 CArchive& CArchive::operator<<(const std::string& text) {
     const uint64_t n = text.size();
     if (n < 0xFF) {
@@ -142,7 +123,7 @@ size_t CArchive::ReadLength(uint8_t first, bool wide) {
     return FromLittleEndian<uint32_t>(d);
 }
 
-CArchive& CArchive::operator>>(std::string& text) {
+CArchive& CArchive::ReadText(std::string& text) {
     uint8_t first;
     Read(&first, 1);
     size_t n = ReadLength(first, false);

@@ -33,10 +33,27 @@ public:
     CArchive& operator<<(double v);
     CArchive& operator<<(float v);
     CArchive& operator<<(const std::string& text);
-    CArchive& operator>>(int32_t& v);
-    CArchive& operator>>(double& v);
-    CArchive& operator>>(float& v);
-    CArchive& operator>>(std::string& text);
+    CArchive& operator>>(int32_t& v) { return ReadValue(v); }
+    CArchive& operator>>(double& v) { return ReadValue(v); }
+    CArchive& operator>>(float& v) { return ReadValue(v); }
+    CArchive& operator>>(std::string& text) {
+        // The common case, a text of a one-byte length that lies in the buffer with
+        // it, stays inline. Texts often hold what they are to read already (a
+        // default "0", an empty text), and are then left as they are.
+        if (m_mode == load && m_position < m_filled) {
+            const size_t n = m_buffer[m_position];
+            if (n < 0xFF && n < m_filled - m_position) {
+                const char* bytes = reinterpret_cast<const char*>(m_buffer.data() + m_position + 1);
+                m_position += 1 + n;
+                if (n != text.size() || !SameBytes(text.data(), bytes, n)) {
+                    text.clear();  // keeps the buffer the text has, so append need not make one
+                    text.append(bytes, n);
+                }
+                return *this;
+            }
+        }
+        return ReadText(text);
+    }
 
     void Write(const void* data, size_t n) {
         // The common case, a field that fits the buffer, stays inline.
@@ -68,6 +85,17 @@ public:
     void Flush();
 
 private:
+    static bool SameBytes(const char* a, const char* b, size_t n) {
+        for (size_t k = 0; k < n; ++k)
+            if (a[k] != b[k]) return false;
+        return true;
+    }
+    template <class T>
+    CArchive& ReadValue(T& v) {  // stored little-endian, as the platform is
+        Read(&v, sizeof v);
+        return *this;
+    }
+    CArchive& ReadText(std::string& text);
     void WriteSpanning(const void* data, size_t n);
     void ReadSpanning(void* buffer, size_t n);
     size_t ReadLength(uint8_t first, bool wide);

@@ -81,6 +81,22 @@ TEST(ArchivePieces, ReadingSpansTheBuffer) {
     }
 }
 
+TEST(ArchivePieces, AReadTextReplacesWhatTheStringHeld) {
+    struct Case { std::string held, stored; };
+    const std::string longer(40, 'L'), longest(254, 'M');
+    for (const Case& c : {Case{"", ""}, Case{"0", "0"}, Case{"0", ""}, Case{"", "0"}, Case{"abc", "abd"},
+                          Case{"abc", "ab"}, Case{"ab", "abc"}, Case{longer, "x"}, Case{"x", longer},
+                          Case{"0", longest}, Case{longest, longest}}) {
+        CMemFile file(ArchiveBuilder().Text(c.stored).Int(7).Done());
+        CArchive ar(file, CArchive::load);
+        std::string text = c.held;
+        int32_t after = 0;
+        ar >> text >> after;
+        EXPECT_EQ(text, c.stored) << "held '" << c.held << "'";
+        EXPECT_EQ(after, 7) << "held '" << c.held << "'";
+    }
+}
+
 TEST(ArchiveFaults, TruncatedOrOversizedDataRaisesTheArchiveError) {
     struct Case { const char* name; const char* hex; };
     const Case cases[] = {

@@ -275,6 +275,29 @@ TEST(FormulaCache, KeepsFormulasOfEachCodePageApart) {
     SetActiveCodePage(936);
 }
 
+TEST(FormulaCache, ANameListThatDiffersInOneNameIsNotTakenForTheCachedOne) {
+    // Short names and names past eight bytes; each list length, each position, and
+    // renamings that change the size, the first bytes or only a late byte.
+    auto nameAt = [](size_t k) { return k % 3 == 2 ? "LONGNAME_" + std::to_string(k) : "P" + std::to_string(k); };
+    for (size_t n = 1; n <= 9; ++n) {
+        ParamDataArray params;
+        std::string formula;
+        for (size_t k = 0; k < n; ++k) {
+            params.push_back(Param(nameAt(k), 10.0 * (k + 1)));
+            formula += (k ? "+" : "") + nameAt(k);
+        }
+        for (size_t at = 0; at < n; ++at) {
+            for (const std::string& renamed : {nameAt(at) + "X", "Q" + nameAt(at).substr(1), std::string("P")}) {
+                ParamDataArray changed = params;
+                changed[at].m_strName = renamed;
+                ASSERT_EQ(ByEntry(params, formula), ByRewriting(params, formula));
+                ASSERT_EQ(ByEntry(changed, formula), ByRewriting(changed, formula))
+                    << n << " names, '" << renamed << "' at " << at;
+            }
+        }
+    }
+}
+
 TEST(FormulaCache, StaysWithinItsBoundAndKeepsGivingTheRightValues) {
     FormulaCache& cache = ThreadFormulaCache();
     cache.Clear();

@@ -69,13 +69,20 @@ FormulaCache::NameList FormulaCache::MakeList(const ParamDataArray& params, uint
 bool FormulaCache::SameNames(const NameList& list, const ParamDataArray& params) {
     if (list.names.size() != params.size()) return false;
     if (list.wide) {
-        uint64_t difference = 0;
-        for (size_t k = 0; k < params.size(); ++k) {
+        auto differs = [&](size_t k) {
             const std::string& b = params[k].m_strName;
             const NameKey& key = list.keys[k];
-            difference |= (b.size() ^ key.size) | ((EightBytes(b) & key.mask) ^ key.firstBytes);
+            return (b.size() ^ key.size) | ((EightBytes(b) & key.mask) ^ key.firstBytes);
+        };
+        // Two names a step, gathered apart: fewer instructions for each name.
+        uint64_t difference = 0, other = 0;
+        size_t k = 0;
+        for (; k + 2 <= params.size(); k += 2) {
+            difference |= differs(k);
+            other |= differs(k + 1);
         }
-        if (difference != 0) return false;
+        if (k < params.size()) difference |= differs(k);
+        if ((difference | other) != 0) return false;
     }
     for (size_t k : list.longNames)
         if (list.names[k] != params[k].m_strName) return false;

@@ -1,6 +1,10 @@
 // Library figures: loading and saving a generated library of 10,000 units (about
 // 20 boards each) from a file in the page cache, against cereal's binary archive
-// of the same records and against one fread of the file's bytes.
+// of the same records and against one fread of the file's bytes. Loads are timed
+// twice: with glibc's defaults, which give a freed library's pages back to the
+// kernel so that the next load writes to new pages, and with a warm heap that
+// keeps them, as the fread figure keeps its buffer. The cost of new pages alone is
+// a figure of its own.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -10,6 +14,7 @@
 #include <malloc.h>
 #include <memory>
 #include <string>
+#include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
 
@@ -32,7 +37,7 @@ constexpr int kBoards = 20;
 struct LibraryFiles {
     std::string folder, library, cerealFile, scratch;
     std::vector<CabinetSelfDefParamUnit> units;
-    size_t librarySize = 0, cerealSize = 0;
+    size_t librarySize = 0, cerealSize = 0, loadedBytes = 0;
 
     LibraryFiles() {
         folder = MakeScratchFolder();
@@ -51,6 +56,15 @@ struct LibraryFiles {
         units = std::move(lib.m_arrParamUnit);
         librarySize = ReadWholeFile(library).size();
         cerealSize = ReadWholeFile(cerealFile).size();
+        loadedBytes = LoadedBytes();
+    }
+    // What one load takes from the allocator: the records as they lie in memory.
+    size_t LoadedBytes() const {
+        const struct mallinfo2 before = mallinfo2();
+        CabinetSelfDefParamUnitLib lib;
+        lib.ReadData();
+        const struct mallinfo2 after = mallinfo2();
+        return (after.uordblks - before.uordblks) + (after.hblkhd - before.hblkhd);
     }
     ~LibraryFiles() {
         std::remove(library.c_str());
@@ -128,6 +142,26 @@ void ReadBytes(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * Files().librarySize);
 }
 
+// What the kernel charges for memory new to the process: as many fresh pages as a
+// loaded library holds, each written once. A load into a heap that has given its
+// pages back (glibc's default after a large free) pays this on top of its own work.
+void TouchNewPages(benchmark::State& state) {
+    const size_t bytes = Files().loadedBytes;
+    const long page = sysconf(_SC_PAGESIZE);
+    for (auto _ : state) {
+        void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED) {
+            state.SkipWithError("no memory");
+            break;
+        }
+        for (size_t k = 0; k < bytes; k += page) static_cast<volatile char*>(memory)[k] = 1;
+        state.PauseTiming();
+        munmap(memory, bytes);
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+
 // The library's own save: a temporary file, flushed to the disk and renamed over
 // the old one.
 void SaveOurs(benchmark::State& state) {
@@ -168,7 +202,7 @@ const int registered = [] {
                             {"library/load/cereal", LoadUnits<LoadCerealOnce, false>},
                             {"library/load/ours-warm-heap", LoadUnits<LoadOursOnce, true>},
                             {"library/load/cereal-warm-heap", LoadUnits<LoadCerealOnce, true>},
-                            {"library/load/fread", ReadBytes}, {"library/save/ours", SaveOurs},
+                            {"library/load/fread", ReadBytes}, {"library/load/new-pages", TouchNewPages}, {"library/save/ours", SaveOurs},
                             {"library/save/ours-unflushed", SaveOursUnflushed},
                             {"library/save/cereal", SaveCereal}})
         benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -180,6 +214,15 @@ const int registered = [] {
     AddRatio("library of 10,000 units: load vs cereal", "library/load/ours/real_time",
              "library/load/cereal/real_time");
     AddRatio("library of 10,000 units: load vs one fread of the file", "library/load/ours/real_time",
+             "library/load/fread/real_time");
+    AddNote("library of 10,000 units: in memory", []() -> std::string {
+        if (!filesMade) return "not measured in this run";
+        char text[96];
+        std::snprintf(text, sizeof text, "%zu KB loaded, %.1f times the file", Files().loadedBytes / 1000,
+                      static_cast<double>(Files().loadedBytes) / Files().librarySize);
+        return text;
+    });
+    AddRatio("library of 10,000 units: new pages as loaded vs one fread", "library/load/new-pages/real_time",
              "library/load/fread/real_time");
     AddRatio("library of 10,000 units, warm heap: load vs cereal", "library/load/ours-warm-heap/real_time",
              "library/load/cereal-warm-heap/real_time");

@@ -4,6 +4,7 @@
 // and its elements, a member record writes itself with its own Serialize.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -45,8 +46,13 @@ void ExchangeField(CArchive& ar, T& field);
 template <class A, class B>
 void ExchangeField(CArchive& ar, std::pair<A, B>& pair);
 
-// Elements a loading list makes room for before it reads them.
+// Room a loading list makes before it reads its elements: all of them, up to 64
+// elements or 64 MiB, whichever is more. A damaged count cannot make more, and a
+// large list (the units of a library) is not moved as it grows: a list that grows
+// frees its old room while loading, and glibc then gives pages back to the kernel
+// that the next elements must take anew.
 constexpr size_t kListReserve = 64;
+constexpr size_t kListReserveBytes = size_t{64} << 20;
 
 // A list of texts or records: loading empties it, reads the count (checked against
 // the bytes left) and lets that many default elements load themselves.
@@ -59,9 +65,10 @@ void ExchangeField(CArchive& ar, std::vector<T>& list) {
     }
     const size_t count = ar.ReadCount(archive_fields::MinBytes<T>::value);
     list.clear();
-    // One element at a time, so memory follows the bytes actually read; room for
-    // the first few is made at once (a damaged count cannot make more).
-    list.reserve(count < kListReserve ? count : kListReserve);
+    // One element at a time, so that beyond the room made memory follows the bytes
+    // actually read.
+    const size_t room = std::max(kListReserve, kListReserveBytes / sizeof(T));
+    list.reserve(std::min(count, room));
     for (size_t i = 0; i < count; ++i) {
         list.emplace_back();
         ExchangeField(ar, list.back());

@@ -109,17 +109,23 @@ void AddNote(const std::string& figure, std::function<std::string()> text) {
 }
 
 int main(int argc, char** argv) {
-    // Medians of five repetitions unless the caller chose otherwise.
+    // Medians of five repetitions unless the caller chose otherwise, the repetitions
+    // of all benchmarks in a random order: a slow spell of a shared machine then
+    // falls on ours and the peers alike instead of on whichever ran during it.
     std::vector<char*> args(argv, argv + argc);
-    bool repetitionsGiven = false;
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0) repetitionsGiven = true;
+    auto given = [&](const char* option) {
+        for (int i = 1; i < argc; ++i)
+            if (std::string(argv[i]).rfind(option, 0) == 0) return true;
+        return false;
+    };
     static char repetitions[] = "--benchmark_repetitions=5";
     static char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
-    if (!repetitionsGiven) {
+    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    if (!given("--benchmark_repetitions")) {
         args.push_back(repetitions);
         args.push_back(aggregatesOnly);
     }
+    if (!given("--benchmark_enable_random_interleaving")) args.push_back(interleaving);
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;

@@ -32,6 +32,13 @@ namespace {
 constexpr int kUnits = 10000;
 constexpr int kBoards = 20;
 
+// The library of the current data folder, loaded once.
+std::vector<CabinetSelfDefParamUnit> LoadOursOnce() {
+    CabinetSelfDefParamUnitLib lib;
+    if (lib.ReadData() != 1) return {};
+    return std::move(lib.m_arrParamUnit);
+}
+
 // A data folder of its own with the library file and cereal's file of the same
 // units, both read once so that they sit in the page cache.
 struct LibraryFiles {
@@ -61,8 +68,7 @@ struct LibraryFiles {
     // What one load takes from the allocator: the records as they lie in memory.
     size_t LoadedBytes() const {
         const struct mallinfo2 before = mallinfo2();
-        CabinetSelfDefParamUnitLib lib;
-        lib.ReadData();
+        const std::vector<CabinetSelfDefParamUnit> loaded = LoadOursOnce();
         const struct mallinfo2 after = mallinfo2();
         return (after.uordblks - before.uordblks) + (after.hblkhd - before.hblkhd);
     }
@@ -97,12 +103,6 @@ public:
         malloc_trim(0);
     }
 };
-
-std::vector<CabinetSelfDefParamUnit> LoadOursOnce() {
-    CabinetSelfDefParamUnitLib lib;
-    if (lib.ReadData() != 1) return {};
-    return std::move(lib.m_arrParamUnit);
-}
 
 std::vector<CabinetSelfDefParamUnit> LoadCerealOnce() {
     std::vector<CabinetSelfDefParamUnit> units;

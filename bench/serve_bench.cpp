@@ -17,7 +17,7 @@
 
 #include "generated_units.h"
 #include "ratio_table.h"
-#include "unit_server.h"
+#include "serve/unit_server.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "fuzz_check.h"
 #include "support/bytes.h"
 #include "support/message_recorder.h"
-#include "record_forms.h"
+#include "records/record_forms.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "frame/platform/text.h"
 #include "fuzz_check.h"
 #include "support/message_recorder.h"
-#include "record_document.h"
+#include "records/record_document.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_fuzzInput = {data, size};

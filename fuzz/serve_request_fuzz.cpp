@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "api_request.h"
+#include "serve/api_request.h"
 #include "fuzz_check.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <type_traits>
 
 #include "archive_classes.h"
-#include "record_document.h"
+#include "records/record_document.h"
 #include "support/bytes.h"
 #include "support/filled_records.h"
 

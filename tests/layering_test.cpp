@@ -1,7 +1,9 @@
-// The folders of src/ are floors in one order: a file includes only files of its own
-// folder and of the folders below it, and the files of one folder include each other
-// without a loop (a .h and the .cpp of its name count as one piece). A folder that is
-// not in the order yet is a finding too, so a new folder takes its place here first.
+// The folders of src/, and those of the tool in tools/selfparam/, are floors in one
+// order each: a file includes only files of its own folder and of the folders below
+// it, and the files of one folder include each other without a loop (a .h and the
+// .cpp of its name count as one piece). A folder that is not in the order yet is a
+// finding too, so a new folder takes its place here first. The tool lies above the
+// whole of src/; its command-line parser (CLI11) is used by its commands alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,17 +14,21 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using Floors = std::vector<std::string>;
+
 // The floors of src/, lowest first.
-const std::vector<std::string> kFloors = {
+const Floors kFloors = {
     "frame/platform",  // text and code pages, archive over files, run-time classes, message box
     "frame/host",      // the host's stand-ins: unit formatting, documents and entities, geometry
     "frame",           // module entry, data folder, numbers and texts, archive and attribute fields
+    "library/odbc",    // the database layer, which knows nothing of units
     "formula",         // evaluator, compiled form and cache, parameters, parametric points
     "materials",       // colours, materials, material sets, door style selections
     "quotation",       // quotation items, cabinet quotation lines, the quantity rule
@@ -30,15 +36,31 @@ const std::vector<std::string> kFloors = {
     "assemblies",      // unit, array and door assemblies
     "doors",           // segmented, frame and sliding doors, handles, drawer bodies and fronts
     "units",           // the parametric unit, its evaluation, door divisions, shelves
-    "library/odbc",    // the database layer
     "library",         // the unit library file, the process-wide library, the unit database
 };
 
 // A file of src/ with the files of src/ it includes, both as an include names them
 // ("units/param_unit.h").
 struct SourceFile {
+    SourceFile(std::string p, std::vector<std::string> quoted, std::vector<std::string> system = {})
+        : path(std::move(p)), includes(std::move(quoted)), systemIncludes(std::move(system)) {}
     std::string path;
     std::vector<std::string> includes;
+    std::vector<std::string> systemIncludes;  // <...>
+};
+
+// The floors of the tool in tools/selfparam/, lowest first; "" is the tool's own
+// folder, which holds main.cpp alone.
+const Floors kToolFloors = {
+    "text",       // texts for people, numbers as arguments, CSV fields, whole files, the error type
+    "store",      // the store choice, connection texts, loading a store, finding a unit
+    "placement",  // placing a unit at the sizes given, the placement cache, the formula check
+    "workshop",   // jobs, their parts, cutting diagrams, DXF and labels: plain data in and out
+    "output",     // the placed unit and the library as JSON, CSV and drawings
+    "records",    // the JSON form of every record (dump, pack)
+    "serve",      // the request parser, the served library, the HTTP server, the page
+    "commands",   // one file per command, the options they share
+    "",           // main.cpp
 };
 
 std::string FolderOf(const std::string& path) { return fs::path(path).parent_path().string(); }
@@ -57,6 +79,7 @@ bool IsTest(const std::string& path) {
 // Every .h and .cpp below root with its quoted includes that name a file below root.
 std::vector<SourceFile> ReadSources(const fs::path& root) {
     static const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
+    static const std::regex systemInclude(R"(^\s*#\s*include\s*<([^>]+)>)");
     std::vector<SourceFile> files;
     for (const fs::directory_entry& e : fs::recursive_directory_iterator(root)) {
         const std::string ext = e.path().extension().string();
@@ -67,6 +90,8 @@ std::vector<SourceFile> ReadSources(const fs::path& root) {
         for (std::string line; std::getline(in, line);)
             if (std::regex_search(line, m, include) && fs::is_regular_file(root / m[1].str()))
                 file.includes.push_back(m[1].str());
+            else if (std::regex_search(line, m, systemInclude))
+                file.systemIncludes.push_back(m[1].str());
         files.push_back(file);
     }
     std::sort(files.begin(), files.end(),
@@ -74,18 +99,18 @@ std::vector<SourceFile> ReadSources(const fs::path& root) {
     return files;
 }
 
-long FloorOf(const std::string& folder) {
-    const auto at = std::find(kFloors.begin(), kFloors.end(), folder);
-    return at == kFloors.end() ? -1 : at - kFloors.begin();
+long FloorOf(const Floors& floors, const std::string& folder) {
+    const auto at = std::find(floors.begin(), floors.end(), folder);
+    return at == floors.end() ? -1 : at - floors.begin();
 }
 
 // One line per folder missing from the order and per include of a folder above.
-std::vector<std::string> UpwardIncludes(const std::vector<SourceFile>& files) {
+std::vector<std::string> UpwardIncludes(const std::vector<SourceFile>& files, const Floors& floors = kFloors) {
     std::vector<std::string> findings;
     std::set<std::string> unknown;
     for (const SourceFile& f : files) {
         const std::string folder = FolderOf(f.path);
-        const long floor = FloorOf(folder);
+        const long floor = FloorOf(floors, folder);
         if (floor < 0) {
             if (unknown.insert(folder).second)
                 findings.push_back("folder " + folder + "/ is not in the layer order");
@@ -93,7 +118,7 @@ std::vector<std::string> UpwardIncludes(const std::vector<SourceFile>& files) {
         }
         if (IsTest(f.path)) continue;
         for (const std::string& inc : f.includes)
-            if (FloorOf(FolderOf(inc)) > floor)
+            if (FloorOf(floors, FolderOf(inc)) > floor)
                 findings.push_back(f.path + " includes " + inc + ": " + FolderOf(inc) +
                                    "/ lies above " + folder + "/");
     }
@@ -136,6 +161,18 @@ std::vector<std::string> IncludeLoops(const std::vector<SourceFile>& files) {
     return findings;
 }
 
+// One line per file of the tool outside its commands and main.cpp that includes CLI11.
+std::vector<std::string> CommandLineParserUses(const std::vector<SourceFile>& files) {
+    std::vector<std::string> findings;
+    for (const SourceFile& f : files) {
+        const std::string folder = FolderOf(f.path);
+        if (folder == "commands" || folder.empty()) continue;
+        for (const std::string& inc : f.systemIncludes)
+            if (inc.compare(0, 4, "CLI/") == 0) findings.push_back(f.path + " includes <" + inc + ">");
+    }
+    return findings;
+}
+
 std::string Lines(const std::vector<std::string>& findings) {
     std::string text;
     for (const std::string& f : findings) text += "  " + f + "\n";
@@ -149,6 +186,20 @@ TEST(Layering, SrcIncludesOnlyFoldersBelowAndNoLoopWithinAFolder) {
     EXPECT_TRUE(upward.empty()) << "includes against the layer order:\n" << Lines(upward);
     const std::vector<std::string> loops = IncludeLoops(files);
     EXPECT_TRUE(loops.empty()) << "include loops within a folder:\n" << Lines(loops);
+}
+
+TEST(Layering, ToolIncludesOnlyFloorsBelowAndNoLoopWithinAFloor) {
+    const std::vector<SourceFile> files = ReadSources(SELFPARAM_TOOL_SOURCES);
+    ASSERT_GT(files.size(), 20u);
+    const std::vector<std::string> upward = UpwardIncludes(files, kToolFloors);
+    EXPECT_TRUE(upward.empty()) << "includes against the tool's layer order:\n" << Lines(upward);
+    const std::vector<std::string> loops = IncludeLoops(files);
+    EXPECT_TRUE(loops.empty()) << "include loops within a folder of the tool:\n" << Lines(loops);
+    const std::vector<std::string> parser = CommandLineParserUses(files);
+    EXPECT_TRUE(parser.empty()) << "the command-line parser outside the commands:\n" << Lines(parser);
+    for (const SourceFile& f : files)
+        EXPECT_TRUE(!FolderOf(f.path).empty() || f.path == "main.cpp")
+            << f.path << " lies in the tool's own folder, which holds main.cpp alone";
 }
 
 // The checks on small hand-made trees, so that a check that finds nothing is known
@@ -203,6 +254,17 @@ TEST(Layering, ChecksFindWhatTheyLookFor) {
         EXPECT_EQ(UpwardIncludes(c.files), c.upward) << c.what;
         EXPECT_EQ(IncludeLoops(c.files), c.loops) << c.what;
     }
+}
+
+TEST(Layering, ToolChecksFindWhatTheyLookFor) {
+    const std::vector<SourceFile> upward = {{"store/s.cpp", {"placement/p.h", "text/t.h"}, {}},
+                                            {"main.cpp", {"commands/commands.h"}, {"CLI/CLI.hpp"}}};
+    EXPECT_EQ(UpwardIncludes(upward, kToolFloors),
+              std::vector<std::string>{"store/s.cpp includes placement/p.h: placement/ lies above store/"});
+    const std::vector<SourceFile> parser = {{"serve/a.h", {}, {"CLI/App.hpp", "string"}},
+                                            {"commands/b.cpp", {}, {"CLI/CLI.hpp"}},
+                                            {"main.cpp", {}, {"CLI/CLI.hpp"}}};
+    EXPECT_EQ(CommandLineParserUses(parser), std::vector<std::string>{"serve/a.h includes <CLI/App.hpp>"});
 }
 
 }  // namespace

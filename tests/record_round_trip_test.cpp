@@ -6,7 +6,7 @@
 
 #include <type_traits>
 
-#include "record_document.h"
+#include "records/record_document.h"
 #include "support/bytes.h"
 #include "support/filled_records.h"
 

@@ -16,7 +16,7 @@
 #include "doors/frame_door.h"
 #include "library/param_unit_lib.h"
 #include "materials/material_info.h"
-#include "record_forms.h"
+#include "records/record_forms.h"
 #include "support/bytes.h"
 #include "support/sample_unit.h"
 #include "support/tool_run.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "support/tool_units.h"
-#include "json_fields.h"
+#include "text/json_fields.h"
 
 namespace {
 

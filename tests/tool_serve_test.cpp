@@ -12,10 +12,10 @@
 #include <thread>
 
 #include "frame/platform/message_box.h"
-#include "json_fields.h"
+#include "text/json_fields.h"
 #include "support/serve_run.h"
 #include "support/tool_units.h"
-#include "unit_server.h"
+#include "serve/unit_server.h"
 
 namespace {
 
@@ -35,10 +35,7 @@ protected:
         broken.m_arrBoard[5].m_strDim1 = "W-2*THICK";
         MakeLibraryFile({ToolBaseUnit(), corner, broken});
         previous = SetMessageBoxHandler([](const std::string&) {});
-        UnitStore store;
-        std::string message;
-        ASSERT_TRUE(LoadUnitStore(store, message)) << message;
-        library = std::make_unique<ServedLibrary>(ServeStore(std::move(store)));
+        ASSERT_NO_THROW(library = std::make_unique<ServedLibrary>(ServeStore(LoadUnitStore(StoreChoice{}))));
         server = std::make_unique<UnitServer>(*library);
         port = server->Bind("127.0.0.1", 0);
         ASSERT_GT(port, 0);

@@ -8,7 +8,7 @@
 
 #include <httplib.h>
 
-#include "json_fields.h"
+#include "text/json_fields.h"
 #include "support/serve_run.h"
 #include "support/tool_units.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <fstream>
 
-#include "json_fields.h"
+#include "text/json_fields.h"
 #include "support/tool_units.h"
 #include "support/xml_check.h"
 

@@ -114,7 +114,7 @@ int CabinetParamBoard::operator==(const CabinetParamBoard& o) const {
     for (size_t i = 0; i < sizeof mine / sizeof mine[0]; ++i)
         if (!EqualNoCase(*mine[i], *other[i])) return 0;
     if (m_nUcsType != o.m_nUcsType || m_nPosBase != o.m_nPosBase) return 0;
-    if (m_nUcsType == 3 &&
+    if (m_nUcsType == kUcsThreePoint &&
         !(m_ptOrigin == o.m_ptOrigin && m_ptXDir == o.m_ptXDir && m_ptYDir == o.m_ptYDir))
         return 0;
     if (m_nOption1 != o.m_nOption1 || m_nContourMode != o.m_nContourMode) return 0;

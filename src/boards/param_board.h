@@ -27,6 +27,16 @@
 #include "frame/platform/exported.h"
 #include "frame/platform/serializable.h"
 
+// The kinds of local coordinate system a board may have (m_nUcsType); each names
+// the world plane its local X and Y span. Only the three-point kind reads the
+// board's m_ptXDir and m_ptYDir, and only it compares the three points.
+enum UcsKind : int {
+    kUcsPlaneYZ = 0,
+    kUcsPlaneXY = 1,
+    kUcsPlaneXZ = 2,
+    kUcsThreePoint = 3,
+};
+
 class SELFPARAM_API CabinetParamBoard : public CObject {
     SELFPARAM_SERIAL(CabinetParamBoard)
 public:

@@ -47,7 +47,7 @@ int PtSegProp::operator==(const PtSegProp& other) const {
     if (m_bLine != other.m_bLine) return 0;
     if (m_bLine) return 1;
     if (m_nArcType != other.m_nArcType || m_nArcDir != other.m_nArcDir) return 0;
-    if (m_nArcType == 2) return EqualNoCase(m_strRadius, other.m_strRadius);
+    if (m_nArcType == kArcOfRadius) return EqualNoCase(m_strRadius, other.m_strRadius);
     return m_ptArc == other.m_ptArc;
 }
 

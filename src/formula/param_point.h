@@ -49,6 +49,13 @@ public:
     int operator==(const ParamPoint& other) const;
 };
 
+// The kinds of arc a segment may be (m_nArcType, when m_bLine is 0).
+enum ArcKind : int {
+    kArcAboutCentre = 0,    // about the centre m_ptArc
+    kArcThroughPoint = 1,   // through the point m_ptArc
+    kArcOfRadius = 2,       // of the radius m_strRadius
+};
+
 // The segment that leaves a point. Arc kinds (m_nArcType, when m_bLine is 0):
 // 0 about the centre m_ptArc, 1 through the point m_ptArc, 2 of the radius
 // m_strRadius; m_nArcDir nonzero turns counterclockwise about +Z.

@@ -14,3 +14,28 @@ SELFPARAM_API int ShowMessageBox(const std::string& text);
 
 // Installs a handler (an empty one restores the default) and gives the previous one.
 SELFPARAM_API MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
+
+// A handler for one scope: installed when made, the previous one back when the
+// scope ends, on every path out of it (an exception too).
+class SELFPARAM_API ScopedMessageBoxHandler {
+public:
+    explicit ScopedMessageBoxHandler(MessageBoxHandler handler)
+        : m_previous(SetMessageBoxHandler(std::move(handler))) {}
+    ~ScopedMessageBoxHandler() { SetMessageBoxHandler(std::move(m_previous)); }
+    ScopedMessageBoxHandler(const ScopedMessageBoxHandler&) = delete;
+    ScopedMessageBoxHandler& operator=(const ScopedMessageBoxHandler&) = delete;
+
+    // A handler that keeps the first message shown in first (and ignores the rest).
+    static MessageBoxHandler KeepingFirst(std::string& first) {
+        return [&first](const std::string& text) {
+            if (first.empty()) first = text;
+        };
+    }
+    // A handler that shows nothing.
+    static MessageBoxHandler Silent() {
+        return [](const std::string&) {};
+    }
+
+private:
+    MessageBoxHandler m_previous;
+};

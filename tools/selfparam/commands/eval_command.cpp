@@ -1,0 +1,132 @@
+// selfparam eval: evaluates formulas over NAME=VALUE parameters, or raw texts,
+// from the command line or one per line from standard input.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "commands/commands.h"
+#include "formula/evaluator.h"
+#include "formula/substitution.h"
+#include "frame/numbers.h"
+#include "text/number_argument.h"
+#include "text/tool_error.h"
+
+namespace {
+
+const char kEvalHelp[] =
+    "usage: selfparam eval FORMULA [NAME=VALUE ...]\n"
+    "       selfparam eval --raw TEXT\n"
+    "\n"
+    "Evaluates FORMULA against the parameters NAME=VALUE and prints its value with\n"
+    "at most six decimals. Every word of FORMULA must be a number, a parameter name,\n"
+    "PI or a function: sin cos tan (in degrees), sqrt, int, max, min, abs. Names are\n"
+    "compared without regard to case; a name given twice keeps its first value. A\n"
+    "VALUE is a decimal number such as 600, -2.5 or 1e3.\n"
+    "\n"
+    "  --raw   evaluate TEXT alone: no parameters and no check of its words (a word\n"
+    "          that is no function reads as 0)\n"
+    "  -       as FORMULA or TEXT: read one formula per line from standard input and\n"
+    "          print one line for each, its value or \"error\"\n"
+    "  --help, -h\n"
+    "          this text\n"
+    "\n"
+    "A rejected formula prints nothing on standard output and its message on standard\n"
+    "error. Exit status: 0 when every formula was evaluated, 1 when one was rejected,\n"
+    "2 for a usage error.\n";
+
+ToolError EvalUsageError(const std::string& text) {
+    return UsageError(text + "\n(selfparam eval --help tells more)");
+}
+
+// "NAME=VALUE" to a parameter; gives an error text when it is not one.
+std::string ParseParameter(const std::string& pair, ParamData& param) {
+    const size_t eq = pair.find('=');
+    if (eq == std::string::npos) return "'" + pair + "' is not NAME=VALUE";
+    if (eq == 0) return "'" + pair + "' has no name";
+    double number = 0.0;
+    const std::string problem = ReadNumberArgument(pair.substr(eq + 1), number);
+    if (!problem.empty()) return "the value of '" + pair + "' " + problem;
+    param.m_strName = pair.substr(0, eq);
+    param.m_dValue = number;
+    return "";
+}
+
+// Gives true and the value text, or false when the formula was rejected.
+bool EvaluateOne(bool raw, const ParamDataArray& params, const std::string& formula,
+                 std::string& value) {
+    double result = 0.0;
+    if (raw)
+        kit_FormulaInterpretor(formula.c_str(), result);
+    else if (!kit_GetExpVal(params, formula.c_str(), result))
+        return false;
+    value = kit_FtoS(result, 10);
+    return true;
+}
+
+int EvaluateLines(bool raw, const ParamDataArray& params) {
+    int status = 0;
+    auto one = [&](std::string& line) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::string value;
+        if (!EvaluateOne(raw, params, line, value)) {
+            value = "error";
+            status = 1;
+        }
+        value += '\n';
+        std::fwrite(value.data(), 1, value.size(), stdout);
+        std::fflush(stdout);
+        line.clear();
+    };
+    std::string line;
+    for (int c = std::getchar(); c != EOF; c = std::getchar()) {
+        if (c == '\n')
+            one(line);
+        else
+            line += static_cast<char>(c);
+    }
+    if (!line.empty()) one(line);
+    return status;
+}
+
+int RunEval(bool raw, const std::vector<std::string>& args) {
+    if (args.empty()) throw EvalUsageError(raw ? "--raw needs a TEXT" : "a FORMULA is needed");
+    if (raw && args.size() > 1) throw EvalUsageError("--raw takes one TEXT and no parameters");
+
+    ParamDataArray params;
+    for (size_t k = 1; k < args.size(); ++k) {
+        ParamData param;
+        const std::string error = ParseParameter(args[k], param);
+        if (!error.empty()) throw EvalUsageError(error);
+        params.push_back(param);
+    }
+
+    if (args[0] == "-") return EvaluateLines(raw, params);
+    std::string value;
+    if (!EvaluateOne(raw, params, args[0], value)) return 1;
+    std::printf("%s\n", value.c_str());
+    return 0;
+}
+
+}  // namespace
+
+void AddEvalCommand(CLI::App& tool, int& status) {
+    CLI::App* eval = tool.add_subcommand("eval", "evaluate a formula over NAME=VALUE parameters");
+    // A formula may begin with "-" ("-W+600"): every argument from the first one
+    // that is no option of eval's goes to the formula and its parameters as given.
+    eval->prefix_command();
+    eval->set_help_flag();  // eval's help is its own text
+    auto help = std::make_shared<bool>(false);
+    auto raw = std::make_shared<bool>(false);
+    eval->add_flag("-h,--help", *help, "this text");
+    eval->add_flag("--raw", *raw, "evaluate TEXT alone");
+    eval->callback([eval, help, raw, &status] {
+        if (*help) {
+            std::fputs(kEvalHelp, stdout);
+            status = 0;
+            return;
+        }
+        status = RunEval(*raw, eval->remaining());
+    });
+}

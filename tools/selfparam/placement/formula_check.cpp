@@ -1,0 +1,179 @@
+#include "placement/formula_check.h"
+
+#include "formula/substitution.h"
+#include "frame/platform/message_box.h"
+#include "library/param_unit_lib.h"
+#include "placement/placement.h"
+#include "units/param_unit.h"
+
+namespace {
+
+const char kInvalidParameter[] = " has invalid parameter: ";
+
+// Evaluates formulas against one parameter list and collects the failures.
+class Checker {
+public:
+    Checker(std::string unit, std::vector<FormulaFailure>& out)
+        : m_unit(std::move(unit)), m_out(out) {}
+
+    void SetBoard(int index, const CabinetParamBoard* board) {
+        m_board = index;
+        m_boardTexts.clear();
+        if (!board) return;
+        for (const std::string* text :
+             {&board->m_strText1, &board->m_strText2, &board->m_strText3, &board->m_strText4})
+            if (!text->empty()) m_boardTexts += (m_boardTexts.empty() ? "" : "/") + *text;
+    }
+
+    void Formula(const ParamDataArray& params, const std::string& field,
+                 const std::string& formula) {
+        std::string message;
+        double value = 0;
+        int ok = 0;
+        {
+            const ScopedMessageBoxHandler keep(
+                [&message](const std::string& text) { message = text; });
+            ok = kit_GetExpVal(params, formula.c_str(), value);
+        }
+        if (ok) return;
+        FormulaFailure failure{m_unit, m_board, m_boardTexts, field, formula, ""};
+        const size_t at = message.rfind(kInvalidParameter);
+        if (at != std::string::npos)
+            failure.word = message.substr(at + sizeof kInvalidParameter - 1);
+        m_out.push_back(failure);
+    }
+
+    void Point(const ParamDataArray& params, const std::string& field, const ParamPoint& p) {
+        Formula(params, field + ".m_strX", p.m_strX);
+        Formula(params, field + ".m_strY", p.m_strY);
+        Formula(params, field + ".m_strZ", p.m_strZ);
+    }
+
+    // A closed outline (the unit's) draws a segment from every element, the last one's
+    // back to the first; an open one (a board's) none from its last element.
+    void Outline(const ParamDataArray& params, const std::string& field,
+                 const std::vector<ParamPtWithSegProp>& outline, bool closed) {
+        for (size_t i = 0; i < outline.size(); ++i) {
+            const std::string at = field + "[" + std::to_string(i) + "]";
+            Point(params, at + ".m_Point", outline[i].m_Point);
+            if (!closed && i + 1 == outline.size()) break;
+            const PtSegProp& seg = outline[i].m_SegProp;
+            if (seg.m_bLine) continue;
+            if (seg.m_nArcType == kArcAboutCentre || seg.m_nArcType == kArcThroughPoint)
+                Point(params, at + ".m_SegProp.m_ptArc", seg.m_ptArc);
+            if (seg.m_nArcType == kArcOfRadius)
+                Formula(params, at + ".m_SegProp.m_strRadius", seg.m_strRadius);
+        }
+    }
+
+    void Points(const ParamDataArray& params, const std::string& field,
+                const std::vector<ParamPoint>& points) {
+        for (size_t i = 0; i < points.size(); ++i)
+            Point(params, field + "[" + std::to_string(i) + "]", points[i]);
+    }
+
+    void Board(const ParamDataArray& params, const std::string& prefix,
+               const CabinetParamBoard& b) {
+        Formula(params, prefix + "m_strDim1", b.m_strDim1);
+        Formula(params, prefix + "m_strDim2", b.m_strDim2);
+        Formula(params, prefix + "m_strDim3", b.m_strDim3);
+        Point(params, prefix + "m_ptOrigin", b.m_ptOrigin);
+        if (b.m_nUcsType == kUcsThreePoint) {
+            Point(params, prefix + "m_ptXDir", b.m_ptXDir);
+            Point(params, prefix + "m_ptYDir", b.m_ptYDir);
+        }
+        if (b.m_nContourMode != 0) Outline(params, prefix + "m_arrContour", b.m_arrContour, false);
+        for (size_t i = 0; i < b.m_arrDimCheck.size(); ++i) {
+            const std::string at = prefix + "m_arrDimCheck[" + std::to_string(i) + "]";
+            Formula(params, at + ".m_csLeft", b.m_arrDimCheck[i].m_csLeft);
+            Formula(params, at + ".m_csRight", b.m_arrDimCheck[i].m_csRight);
+        }
+    }
+
+private:
+    std::string m_unit;
+    std::vector<FormulaFailure>& m_out;
+    int m_board = -1;
+    std::string m_boardTexts;
+};
+
+// The opening of a door: the division board's sizes under the names a placed
+// door's segments see.
+ParamDataArray OpeningParams(const ParamDataArray& params, const CabinetParamBoard& board) {
+    double sizes[3] = {0, 0, 0};
+    board.GetDimension(params, sizes[0], sizes[1], sizes[2]);
+    const DoorOpening opening = OpeningOf(sizes);
+    ParamDataArray list(3);
+    for (int k = 0; k < 3; ++k) {
+        list[k].m_strName = DoorOpening::kNames[k];
+        list[k].m_dValue = opening.values[k];
+    }
+    return list;
+}
+
+}  // namespace
+
+std::vector<FormulaFailure> CheckUnitFormulas(const CabinetSelfDefParamUnit& unit) {
+    std::vector<FormulaFailure> failures;
+    Checker check(unit.m_strName, failures);
+    ParamDataArray params;
+    unit.SortParamDataArray(params);
+
+    // Relative formulas see the unsorted lists, as the relative pass does.
+    ParamDataArray working = unit.m_arrParam;
+    working.insert(working.end(), unit.m_arrParam2.begin(), unit.m_arrParam2.end());
+    // A formula of blanks still makes a parameter relative, and it fails.
+    for (size_t i = 0; i < unit.m_arrParam.size(); ++i)
+        if (unit.m_arrParam[i].IsInnerRelativeParam())
+            check.Formula(working, "m_arrParam[" + std::to_string(i) + "].m_strRelFormula",
+                          unit.m_arrParam[i].m_strRelFormula);
+
+    for (size_t i = 0; i < unit.m_arrBoard.size(); ++i) {
+        check.SetBoard(static_cast<int>(i), &unit.m_arrBoard[i]);
+        check.Board(params, "", unit.m_arrBoard[i]);
+    }
+    check.SetBoard(-1, nullptr);
+
+    if (!unit.m_bRectContour) {
+        check.Outline(params, "m_arrContour1", unit.m_arrContour1, true);
+        if (!unit.m_bContour2Same) check.Outline(params, "m_arrContour2", unit.m_arrContour2, true);
+        check.Points(params, "m_arrWallEdge1", unit.m_arrWallEdge1);
+        check.Points(params, "m_arrWallEdge2", unit.m_arrWallEdge2);
+        check.Points(params, "m_arrWallEdge3", unit.m_arrWallEdge3);
+        check.Points(params, "m_arrWallEdge4", unit.m_arrWallEdge4);
+    }
+
+    for (size_t d = 0; d < unit.m_arrDoorDiv.size(); ++d) {
+        const CabinetSelfDefDoorDiv& div = unit.m_arrDoorDiv[d];
+        const std::string at = "m_arrDoorDiv[" + std::to_string(d) + "].";
+        check.Board(params, at + "m_Board.", div.m_Board);
+        const ParamDataArray opening = OpeningParams(params, div.m_Board);
+        const std::vector<SegDoor>& segments = div.m_Door.m_arrSegDoor;
+        for (size_t s = 0; s < segments.size(); ++s) {
+            const std::string seg = at + "m_Door.m_arrSegDoor[" + std::to_string(s) + "].";
+            check.Formula(opening, seg + "m_csLength", segments[s].m_csLength);
+            check.Formula(opening, seg + "m_csHeight", segments[s].m_csHeight);
+            check.Formula(opening, seg + "m_csX", segments[s].m_csX);
+            check.Formula(opening, seg + "m_csY", segments[s].m_csY);
+        }
+    }
+
+    for (size_t i = 0; i < unit.m_arrDimInfo.size(); ++i) {
+        const CabinetSelfDefParamUnitDimInfo& info = unit.m_arrDimInfo[i];
+        const std::string at = "m_arrDimInfo[" + std::to_string(i) + "].";
+        check.Point(params, at + "m_ptStart", info.m_ptStart);
+        check.Point(params, at + "m_ptEnd", info.m_ptEnd);
+        check.Point(params, at + "m_ptDir", info.m_ptDir);
+        check.Formula(params, at + "m_strValue1", info.m_strValue1);
+        check.Formula(params, at + "m_strValue2", info.m_strValue2);
+    }
+    return failures;
+}
+
+std::vector<FormulaFailure> CheckLibraryFormulas(const CabinetSelfDefParamUnitLib& library) {
+    const ScopedMessageBoxHandler silent(ScopedMessageBoxHandler::Silent());
+    std::vector<FormulaFailure> failures;
+    for (const CabinetSelfDefParamUnit& unit : library.m_arrParamUnit)
+        for (const FormulaFailure& f : CheckUnitFormulas(unit)) failures.push_back(f);
+    return failures;
+}

@@ -1,0 +1,75 @@
+#include "placement/placement.h"
+
+#include "units/param_unit.h"
+
+namespace {
+
+PlacedBoard PlaceBoard(const CabinetParamBoard& board, int index, const ParamDataArray& all) {
+    PlacedBoard b;
+    b.index = index;
+    b.texts[0] = board.m_strText1, b.texts[1] = board.m_strText2;
+    b.texts[2] = board.m_strText3, b.texts[3] = board.m_strText4;
+    board.GetDimension(all, b.sizes[0], b.sizes[1], b.sizes[2]);
+    board.GetCoordSystemByUcs(all, b.origin, b.ptX, b.ptY, b.ptZ);
+    b.conditionsHold = board.CheckDimOk(all) != 0;
+    if (board.m_nContourMode != 0 && !board.m_arrContour.empty())
+        board.GetBoardContourPointArray(all, b.outline);
+    return b;
+}
+
+PlacedDoor PlaceDoor(const CabinetSelfDefDoorDiv& division, int index, const ParamDataArray& all) {
+    PlacedDoor door;
+    door.board = PlaceBoard(division.m_Board, index, all);
+    door.doorName = division.m_Door.m_csName;
+    const DoorOpening opening = OpeningOf(door.board.sizes);
+    const char* const* n = DoorOpening::kNames;
+    const double* v = opening.values;
+    for (const SegDoor& segment : division.m_Door.m_arrSegDoor) {
+        PlacedSegment s;
+        // The fourth name of the opening repeats the third: a name given twice keeps its first
+        // value.
+        s.length = segment.GetSegLength(n[0], n[1], n[2], n[2], v[0], v[1], v[2], v[2]);
+        s.height = segment.GetSegHeight(n[0], n[1], n[2], n[2], v[0], v[1], v[2], v[2]);
+        segment.GetXYCoord(s.x, s.y, n[0], n[1], n[2], n[2], v[0], v[1], v[2], v[2]);
+        s.kind = static_cast<SegmentKind>(segment.m_nSegType);
+        door.segments.push_back(s);
+    }
+    return door;
+}
+
+}  // namespace
+
+constexpr const char* DoorOpening::kNames[3];
+
+DoorOpening OpeningOf(const double boardSizes[3]) {
+    DoorOpening opening;
+    for (int k = 0; k < 3; ++k) opening.values[k] = boardSizes[k];
+    return opening;
+}
+
+PlacedUnit PlaceUnit(const CabinetSelfDefParamUnit& original, const PlacementSizes& sizes) {
+    CabinetSelfDefParamUnit unit = original;
+    double w = 0, d = 0, h = 0;
+    std::vector<double> extras;
+    unit.OutputParamValue(w, d, h, extras);
+    double* dims[] = {&w, &d, &h};
+    for (size_t i = 0; i < sizes.size.size() && i < 3; ++i) *dims[i] = sizes.size[i];
+    for (size_t i = 0; i < sizes.extras.size() && i < extras.size(); ++i)
+        extras[i] = sizes.extras[i];
+    unit.InputAndModifyParamValue(w, d, h, extras);
+
+    PlacedUnit placed;
+    placed.name = unit.m_strName;
+    placed.folder = unit.m_strFolder;
+    placed.params = unit.m_arrParam;
+    ParamDataArray all;
+    unit.SortParamDataArray(all);
+    for (size_t i = 0; i < unit.m_arrBoard.size(); ++i)
+        placed.boards.push_back(PlaceBoard(unit.m_arrBoard[i], static_cast<int>(i), all));
+    for (size_t i = 0; i < unit.m_arrDoorDiv.size(); ++i)
+        placed.doors.push_back(PlaceDoor(unit.m_arrDoorDiv[i], static_cast<int>(i), all));
+    unit.GetContourPointArray(placed.contour2Same, placed.outline1, placed.outline2);
+    unit.GetWallUnitEdge(placed.wallEdges[0], placed.wallEdges[1], placed.wallEdges[2],
+                         placed.wallEdges[3]);
+    return placed;
+}

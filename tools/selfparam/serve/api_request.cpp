@@ -1,0 +1,185 @@
+#include "serve/api_request.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "placement/placement_sizes.h"
+#include "text/tool_error.h"
+
+namespace {
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    size_t from = 0;
+    while (true) {
+        const size_t at = text.find(separator, from);
+        parts.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
+        if (at == std::string::npos) return parts;
+        from = at + 1;
+    }
+}
+
+bool Fails(ApiError& error, int status, const std::string& message) {
+    error.status = status;
+    error.message = message;
+    return false;
+}
+
+// A decoded segment that names a step out of a folder ("..", or "." and ".."
+// between slashes or backslashes that were encoded) never reaches a name.
+bool LeavesFolder(std::string segment) {
+    for (char& c : segment)
+        if (c == '\\') c = '/';
+    for (const std::string& part : Split(segment, '/'))
+        if (part == "." || part == "..") return true;
+    return false;
+}
+
+// The query's size and extra; every other key is a mistake worth naming.
+bool ParseQuery(const std::string& query, bool takesSizes, ApiRequest& request, ApiError& error) {
+    if (query.empty()) return true;
+    SizeTexts texts;
+    bool seen[2] = {false, false};
+    for (const std::string& pair : Split(query, '&')) {
+        if (pair.empty()) continue;
+        const size_t equals = pair.find('=');
+        std::string key, value;
+        if (!PercentDecode(pair.substr(0, equals), true, key) ||
+            (equals != std::string::npos && !PercentDecode(pair.substr(equals + 1), true, value)))
+            return Fails(error, 400, "the query holds a '%' without two hexadecimal digits");
+        const int which = key == "size" ? 0 : key == "extra" ? 1 : -1;
+        if (which < 0 || !takesSizes)
+            return Fails(
+                error, 400,
+                "unknown query parameter '" + key + "'" +
+                    (takesSizes ? " (size and extra are known)" : " (this path takes none)"));
+        if (seen[which]) return Fails(error, 400, "query parameter '" + key + "' given twice");
+        seen[which] = true;
+        (which == 0 ? texts.size : texts.extra) = value;
+    }
+    try {
+        request.sizes = ParseSizes(texts, "size", "extra");
+    } catch (const ToolError& e) {
+        return Fails(error, 400, e.what());
+    }
+    request.sizeTexts = "size=" + texts.size + "&extra=" + texts.extra;
+    return true;
+}
+
+}  // namespace
+
+bool PercentDecode(const std::string& text, bool plusIsBlank, std::string& bytes) {
+    bytes.clear();
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '%') {
+            const int high = i + 1 < text.size() ? HexDigit(text[i + 1]) : -1;
+            const int low = i + 2 < text.size() ? HexDigit(text[i + 2]) : -1;
+            if (high < 0 || low < 0) return false;
+            bytes += static_cast<char>(high * 16 + low);
+            i += 2;
+        } else {
+            bytes += plusIsBlank && c == '+' ? ' ' : c;
+        }
+    }
+    return true;
+}
+
+bool ParseApiRequest(const std::string& method, const std::string& target, ApiRequest& request,
+                     ApiError& error) {
+    request = ApiRequest();
+    if (method != "GET" && method != "HEAD")
+        return Fails(error, 405,
+                     "method " + method + " is not served: the server only reads (GET)");
+    const size_t question = target.find('?');
+    const std::string path = target.substr(0, question);
+    const std::string query = question == std::string::npos ? "" : target.substr(question + 1);
+    if (path.empty() || path[0] != '/') return Fails(error, 400, "the path must begin with '/'");
+
+    // Segments are split before they are decoded: an encoded '/' stays in its segment.
+    std::vector<std::string> segments = Split(path.substr(1), '/');
+    for (std::string& segment : segments) {
+        std::string decoded;
+        if (!PercentDecode(segment, false, decoded))
+            return Fails(error, 400, "the path holds a '%' without two hexadecimal digits");
+        if (LeavesFolder(decoded))
+            return Fails(error, 400, "the path tries to leave the served folder");
+        if (decoded.find('\0') != std::string::npos)
+            return Fails(error, 400, "the path holds a zero byte");
+        segment = decoded;
+    }
+
+    const size_t n = segments.size();
+    bool sizes = false;
+    if (n == 1 && segments[0].empty()) {
+        request.route = ApiRoute::kPage;
+    } else if (n == 1 && segments[0] == "page.css") {
+        request.route = ApiRoute::kStyle;
+    } else if (n == 1 && segments[0] == "page.js") {
+        request.route = ApiRoute::kScript;
+    } else if (n == 2 && segments[0] == "api" && segments[1] == "units") {
+        request.route = ApiRoute::kUnits;
+    } else if (n == 2 && segments[0] == "api" && segments[1] == "check") {
+        request.route = ApiRoute::kCheck;
+    } else if ((n == 3 || n == 4) && segments[0] == "api" && segments[1] == "units" &&
+               !segments[2].empty()) {
+        request.unit = segments[2];
+        sizes = true;
+        if (n == 3) {
+            request.route = ApiRoute::kUnit;
+        } else if (segments[3] == "cutlist") {
+            request.route = ApiRoute::kCutlist;
+        } else if (segments[3] == "cutlist.csv") {
+            request.route = ApiRoute::kCutlistCsv;
+        } else if (segments[3] == "drawing.svg") {
+            request.route = ApiRoute::kDrawing;
+        } else {
+            return Fails(error, 404, "no such path: " + path);
+        }
+    } else {
+        return Fails(error, 404, "no such path: " + path);
+    }
+    return ParseQuery(query, sizes, request, error);
+}
+
+bool IsLoopbackName(const std::string& address) {
+    return address == "localhost" || address == "::1" || address.rfind("127.", 0) == 0;
+}
+
+bool IsLoopbackHost(const std::string& host) {
+    std::string name = host;
+    if (!name.empty() && name[0] == '[') {
+        const size_t end = name.find(']');
+        if (end == std::string::npos) return false;
+        const std::string rest = name.substr(end + 1);
+        if (!rest.empty() && rest[0] != ':') return false;
+        name = name.substr(1, end - 1);
+    } else if (name.find(':') != name.rfind(':')) {
+        return false;  // a bare v6 address needs its brackets
+    } else {
+        name = name.substr(0, name.find(':'));
+    }
+    for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (name == "localhost" || name == "::1") return true;
+    // 127.x.x.x: four numbers, the first 127.
+    int parts = 0;
+    size_t from = 0;
+    while (from <= name.size()) {
+        const size_t dot = std::min(name.find('.', from), name.size());
+        const std::string part = name.substr(from, dot - from);
+        if (part.empty() || part.size() > 3 ||
+            part.find_first_not_of("0123456789") != std::string::npos || std::stoi(part) > 255 ||
+            (parts == 0 && part != "127"))
+            return false;
+        ++parts;
+        from = dot + 1;
+    }
+    return parts == 4;
+}

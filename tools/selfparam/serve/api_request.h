@@ -1,0 +1,52 @@
+// A request to `selfparam serve`, read from its method and target (the path and
+// query as sent, percent-encoded) alone: what it asks for, or the 4xx answer it
+// gets. Touches neither the library nor the network, so any bytes may be fed to it.
+//
+// Paths: "/" (the page), "/page.css", "/page.js"; "/api/units", "/api/check";
+// "/api/units/NAME", "/api/units/NAME/cutlist", ".../cutlist.csv" and
+// ".../drawing.svg", the last four with the query "size=W,D,H&extra=V1,V2,...".
+// NAME is one path segment, percent-encoded UTF-8.
+#pragma once
+
+#include <string>
+
+#include "placement/placement.h"
+
+enum class ApiRoute {
+    kPage,
+    kStyle,
+    kScript,
+    kUnits,
+    kCheck,
+    kUnit,
+    kCutlist,
+    kCutlistCsv,
+    kDrawing
+};
+
+struct ApiRequest {
+    ApiRoute route = ApiRoute::kPage;
+    std::string unit;       // the unit's name as UTF-8 (the routes of one unit)
+    PlacementSizes sizes;   // from size= and extra=
+    std::string sizeTexts;  // the query's size and extra as given, for messages
+};
+
+struct ApiError {
+    int status = 400;  // 400 a malformed request, 404 no such path, 405 a method other than GET
+    std::string message;
+};
+
+// True and request, or false and error.
+bool ParseApiRequest(const std::string& method, const std::string& target, ApiRequest& request,
+                     ApiError& error);
+
+// The bytes of a percent-encoded text (with '+' as a blank when plusIsBlank); false
+// for a '%' that two hexadecimal digits do not follow.
+bool PercentDecode(const std::string& text, bool plusIsBlank, std::string& bytes);
+
+// Whether an address names this machine's loopback: "localhost", "::1" or 127.x.
+bool IsLoopbackName(const std::string& address);
+// Whether a Host header ("name", "name:port", "[v6]:port") names the loopback. A
+// server on the loopback answers only such requests: a page of another site that
+// got its name to resolve to 127.0.0.1 still sends its own name, and is refused.
+bool IsLoopbackHost(const std::string& host);

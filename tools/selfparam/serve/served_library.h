@@ -1,0 +1,41 @@
+// What `selfparam serve` answers from, and its answers: the unit library loaded
+// once before the first request and never changed afterwards, so that any number
+// of threads read it at once (a request places a copy of its unit, and the
+// compiled formulas are kept per thread), with the list and the check made once,
+// and the units placed lately kept for the requests that ask for them again.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "placement/placed_unit_cache.h"
+#include "store/unit_store.h"
+
+struct ServedLibrary {
+    UnitStore store;
+    std::string unitList;  // the JSON of /api/units
+    std::string check;     // the JSON of /api/check
+    // The drawing and the cut list of one redraw share a placement. The cache
+    // guards itself, so a const library still adds to it; its entries never go
+    // stale, since the store never changes.
+    std::unique_ptr<PlacedUnitCache> placements;
+};
+
+// The library of the store, checked; the module's messages of the check are its
+// findings.
+ServedLibrary ServeStore(UnitStore store);
+
+struct ApiAnswer {
+    int status = 200;
+    std::string contentType;
+    std::string body;
+};
+
+// The answer to a request: its method and target (path and query as sent).
+// Errors are JSON objects {"error": "..."} with a 4xx status; nothing is written
+// anywhere.
+ApiAnswer Answer(const ServedLibrary& library, const std::string& method,
+                 const std::string& target);
+
+// The 403 answer to a request whose Host header names no loopback address.
+ApiAnswer RefusedHost(const std::string& host);

@@ -1,0 +1,92 @@
+#include "store/unit_store.h"
+
+#include <exception>
+
+#include "frame/data_folder.h"
+#include "frame/platform/message_box.h"
+#include "frame/platform/text.h"
+#include "library/global_param_unit_lib.h"
+#include "library/odbc/db_connection.h"
+#include "library/odbc/db_settings.h"
+#include "text/tool_error.h"
+#include "text/tool_text.h"
+
+std::string StoreKindName(StoreKind kind) {
+    switch (kind) {
+        case StoreKind::kServer:
+            return "server";
+        case StoreKind::kDatabase:
+            return "database";
+        default:
+            return "library file";
+    }
+}
+
+UnitStore LoadUnitStore(const StoreChoice& choice) {
+    UseStore(choice);
+    UnitStore store;  // its file names follow the data folder now
+    if (!choice.db.empty()) {
+        store.kind = StoreKind::kServer;
+        store.path = choice.ShownServer();
+        ReadUnitLibrary(store.library, store.path);
+        return store;
+    }
+    std::string path;
+    if (LocateUnitDatabase(store.library.m_strMdbFile, path)) {
+        store.kind = StoreKind::kDatabase;
+    } else if (!FindKitDataFile(store.library.m_strLibFile.c_str(), path)) {
+        std::string folder;
+        GetKitDataPath(folder);
+        throw Failure("no unit library in " + folder +
+                      " (neither selfparamunit.mdb nor SelfParamUnit.lib)");
+    }
+    store.path = path;
+    ReadUnitLibrary(store.library, path);
+    return store;
+}
+
+void ReadUnitLibrary(CabinetSelfDefParamUnitLib& library, const std::string& path) {
+    // A database whose query fails reads as an empty library after its message:
+    // for the tool that is a failure, never an empty library to list or convert.
+    std::string shown;
+    int read = 0;
+    try {
+        const ScopedMessageBoxHandler keep(ScopedMessageBoxHandler::KeepingFirst(shown));
+        read = library.ReadData();
+    } catch (const std::exception& e) {
+        throw Failure(path + ": the unit library does not load: " + e.what());
+    }
+    if (read && shown.empty()) return;
+    std::string message =
+        path + ": the unit library cannot be read" + (shown.empty() ? "" : ": " + shown);
+    DatabaseDriverProblem(path, message);
+    throw Failure(message);
+}
+
+const CabinetSelfDefParamUnit* FindStoredUnit(const UnitStore& store, const std::string& name) {
+    const CabinetSelfDefParamUnit* found = nullptr;
+    for (const CabinetSelfDefParamUnit& unit : store.library.m_arrParamUnit) {
+        if (!EqualNoCase(unit.m_strName, name)) continue;
+        found = &unit;
+        if (store.IsDatabase()) break;
+    }
+    return found;
+}
+
+void DatabaseDriverProblem(const std::string& path, std::string& message) {
+    if (path.size() < 4 || path.compare(path.size() - 4, 4, ".mdb") != 0) return;
+    const std::string problem = FileDriverProblem();
+    if (!problem.empty()) message = path + ": the database cannot be opened: " + problem;
+}
+
+CabinetSelfDefParamUnit FindUnit(const StoreChoice& choice, const std::string& name) {
+    const UnitStore store = LoadUnitStore(choice);  // names the missing or damaged store
+    CabinetSelfDefParamUnit unit;
+    try {
+        if (CGlobalCabinetSelfDefParamUnitLib::SearchParamUnit(FromCommandLine(name), unit))
+            return unit;
+    } catch (const std::exception& e) {
+        throw Failure(store.path + ": unit '" + name + "' does not load: " + e.what());
+    }
+    throw Failure("no unit '" + name + "' in " + store.path);
+}

@@ -57,7 +57,8 @@ const Floors kToolFloors = {
     "placement",  // placing a unit at the sizes given, the placement cache, the formula check
     "workshop",   // jobs, their parts, cutting diagrams, DXF and labels: plain data in and out
     "output",     // the placed unit and the library as JSON, CSV and drawings
-    "records",    // the JSON form of every record (dump, pack)
+    "records",    // the JSON form of every record (dump, pack), the records' equality rules, their diff
+    "review",     // the library as a folder of unit files (export, import) and the diff of two libraries
     "serve",      // the request parser, the served library, the HTTP server, the page
     "commands",   // one file per command, the options they share
     "",           // main.cpp

@@ -28,7 +28,14 @@ using Json = nlohmann::ordered_json;
 class JsonFieldError : public std::runtime_error {
 public:
     JsonFieldError(const std::string& path, const std::string& problem)
-        : std::runtime_error((path.empty() ? std::string("the record") : path) + ": " + problem) {}
+        : std::runtime_error((path.empty() ? std::string("the record") : path) + ": " + problem),
+          m_path(path),
+          m_problem(problem) {}
+    const std::string& Path() const { return m_path; }
+    const std::string& Problem() const { return m_problem; }
+
+private:
+    std::string m_path, m_problem;
 };
 
 // How texts and numbers of one document are written: the code page of the texts.

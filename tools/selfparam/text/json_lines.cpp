@@ -1,0 +1,220 @@
+#include "text/json_lines.h"
+
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+constexpr size_t kLineWidth = 100;
+constexpr size_t kIndent = 2;
+
+std::string Scalar(const Json& value) { return value.dump(-1, ' ', false); }
+
+// Columns a UTF-8 text takes: one per character.
+size_t Columns(const std::string& text) {
+    size_t columns = 0;
+    for (unsigned char c : text) columns += (c & 0xC0) != 0x80;
+    return columns;
+}
+
+// The one-line form of an object or array of scalars alone; false when it holds an
+// object or array.
+bool OneLine(const Json& value, std::string& line) {
+    const bool object = value.is_object();
+    line = object ? "{" : "[";
+    bool first = true;
+    for (auto item = value.begin(); item != value.end(); ++item) {
+        if (item->is_object() || item->is_array()) return false;
+        line += first ? "" : ", ";
+        first = false;
+        if (object) line += Scalar(item.key()) + ": ";
+        line += Scalar(*item);
+    }
+    line += object ? "}" : "]";
+    return true;
+}
+
+// Writes value, whose line begins with used columns (indent and key) already written.
+void Write(const Json& value, size_t indent, size_t used, std::string& out) {
+    if (!value.is_object() && !value.is_array()) {
+        out += Scalar(value);
+        return;
+    }
+    const bool object = value.is_object();
+    std::string line;
+    if (value.empty() || (OneLine(value, line) && used + Columns(line) <= kLineWidth)) {
+        out += value.empty() ? (object ? "{}" : "[]") : line;
+        return;
+    }
+    out += object ? "{\n" : "[\n";
+    const std::string inner(indent + kIndent, ' ');
+    bool first = true;
+    for (auto item = value.begin(); item != value.end(); ++item) {
+        out += first ? "" : ",\n";
+        first = false;
+        out += inner;
+        size_t width = inner.size();
+        if (object) {
+            const std::string key = Scalar(item.key()) + ": ";
+            out += key;
+            width += Columns(key);
+        }
+        Write(*item, indent + kIndent, width, out);
+    }
+    out += "\n" + std::string(indent, ' ') + (object ? "}" : "]");
+}
+
+// One step of a path: a key, or an index when key is empty.
+struct Step {
+    std::string key;
+    size_t index = 0;
+};
+
+std::vector<Step> PathSteps(const std::string& path) {
+    std::vector<Step> steps;
+    size_t at = 0;
+    while (at < path.size()) {
+        if (path[at] == '.') {
+            ++at;
+        } else if (path[at] == '[') {
+            const size_t close = path.find(']', at);
+            if (close == std::string::npos) break;
+            steps.push_back(
+                {"", static_cast<size_t>(std::strtoul(path.c_str() + at + 1, nullptr, 10))});
+            at = close + 1;
+        } else {
+            const size_t end = path.find_first_of(".[", at);
+            steps.push_back(
+                {path.substr(at, end == std::string::npos ? std::string::npos : end - at), 0});
+            at = end == std::string::npos ? path.size() : end;
+        }
+    }
+    return steps;
+}
+
+// A walk over a JSON text that counts lines; it stops at the end of the text on any
+// malformed input and never reads past it.
+class Scanner {
+public:
+    explicit Scanner(const std::string& text) : m_text(text) {}
+
+    size_t Line() const { return m_line; }
+
+    void Space() {
+        while (m_at < m_text.size() && (m_text[m_at] == ' ' || m_text[m_at] == '\t' ||
+                                        m_text[m_at] == '\n' || m_text[m_at] == '\r')) {
+            if (m_text[m_at] == '\n') ++m_line;
+            ++m_at;
+        }
+    }
+    bool At(char c) {
+        Space();
+        return m_at < m_text.size() && m_text[m_at] == c;
+    }
+    bool Take(char c) {
+        if (!At(c)) return false;
+        ++m_at;
+        return true;
+    }
+    // A string at the current place, its escapes of quotes and backslashes undone
+    // (keys are field names; other escapes are kept as written).
+    std::string String() {
+        std::string text;
+        if (!Take('"')) return text;
+        while (m_at < m_text.size() && m_text[m_at] != '"') {
+            if (m_text[m_at] == '\\' && m_at + 1 < m_text.size()) {
+                const char escaped = m_text[++m_at];
+                if (escaped != '"' && escaped != '\\') text += '\\';
+                text += escaped;
+            } else {
+                if (m_text[m_at] == '\n') ++m_line;
+                text += m_text[m_at];
+            }
+            ++m_at;
+        }
+        if (m_at < m_text.size()) ++m_at;
+        return text;
+    }
+
+    // Walks one value; path is its path. When steps remain, descends along them,
+    // keeping in found the line of each step reached. Reports duplicate keys of the
+    // objects it walks whole.
+    void Value(const std::string& path, const std::vector<Step>& steps, size_t step, size_t& found,
+               std::vector<DuplicateKey>* duplicates) {
+        Space();
+        if (m_at >= m_text.size()) return;
+        const char c = m_text[m_at];
+        if (c == '{') {
+            ++m_at;
+            std::set<std::string> keys;
+            for (bool first = true; !At('}') && m_at < m_text.size(); first = false) {
+                if (!first && !Take(',')) return;
+                Space();
+                const size_t keyLine = m_line;
+                const std::string key = String();
+                if (!Take(':')) return;
+                const std::string inner = path.empty() ? key : path + "." + key;
+                if (duplicates && !keys.insert(key).second) duplicates->push_back({inner, keyLine});
+                const bool onPath = step < steps.size() && steps[step].key == key && !key.empty();
+                if (onPath) found = keyLine;
+                Value(inner, steps, onPath ? step + 1 : steps.size(), found, duplicates);
+                if (onPath && !duplicates) return;
+            }
+            Take('}');
+        } else if (c == '[') {
+            ++m_at;
+            for (size_t index = 0; !At(']') && m_at < m_text.size(); ++index) {
+                if (index > 0 && !Take(',')) return;
+                Space();
+                const bool onPath =
+                    step < steps.size() && steps[step].key.empty() && steps[step].index == index;
+                if (onPath) found = m_line;
+                Value(path + "[" + std::to_string(index) + "]", steps,
+                      onPath ? step + 1 : steps.size(), found, duplicates);
+                if (onPath && !duplicates) return;
+            }
+            Take(']');
+        } else if (c == '"') {
+            String();
+        } else {
+            while (m_at < m_text.size() && m_text[m_at] != ',' && m_text[m_at] != '}' &&
+                   m_text[m_at] != ']' && m_text[m_at] != '\n' && m_text[m_at] != ' ')
+                ++m_at;
+        }
+    }
+
+private:
+    const std::string& m_text;
+    size_t m_at = 0;
+    size_t m_line = 1;
+};
+
+}  // namespace
+
+std::string JsonLinesText(const Json& value) {
+    std::string out;
+    Write(value, 0, 0, out);
+    return out + "\n";
+}
+
+size_t LineOfJsonPath(const std::string& text, const std::string& path) {
+    Scanner scanner(text);
+    scanner.Space();
+    size_t found = scanner.Line();
+    scanner.Value("", PathSteps(path), 0, found, nullptr);
+    return found;
+}
+
+size_t LineOfOffset(const std::string& text, size_t offset) {
+    size_t line = 1;
+    for (size_t i = 0; i < offset && i < text.size(); ++i) line += text[i] == '\n';
+    return line;
+}
+
+std::vector<DuplicateKey> DuplicateJsonKeys(const std::string& text) {
+    std::vector<DuplicateKey> duplicates;
+    Scanner scanner(text);
+    size_t unused = 0;
+    scanner.Value("", {}, 0, unused, &duplicates);
+    return duplicates;
+}

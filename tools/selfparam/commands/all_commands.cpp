@@ -13,7 +13,8 @@ void AddCommands(CLI::App& tool, int& status) {
     AddDumpCommand(tool, status);
     AddPackCommand(tool, status);
     CLI::App* lib = tool.add_subcommand(
-        "lib", "the unit library of a data folder or a server: list, check, convert");
+        "lib", "the unit library of a data folder or a server: list, check, convert, export, import, "
+        "diff, add, remove");
     lib->require_subcommand(1);
     lib->footer(
         "selfparam lib COMMAND --help tells more. Exit status: 2 without a COMMAND, else the "
@@ -21,6 +22,11 @@ void AddCommands(CLI::App& tool, int& status) {
     AddLibListCommand(*lib, status);
     AddLibCheckCommand(*lib, status);
     AddLibConvertCommand(*lib, status);
+    AddLibExportCommand(*lib, status);
+    AddLibImportCommand(*lib, status);
+    AddLibDiffCommand(*lib, status);
+    AddLibAddCommand(*lib, status);
+    AddLibRemoveCommand(*lib, status);
     CLI::App* unit = tool.add_subcommand(
         "unit", "one unit of the library placed at given sizes: show, cutlist, draw");
     unit->require_subcommand(1);

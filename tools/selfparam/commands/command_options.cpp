@@ -1,5 +1,8 @@
 #include "commands/command_options.h"
 
+#include "frame/platform/text.h"
+#include "text/tool_error.h"
+
 CLI::Option* AddKitdatOption(CLI::App& command, std::string& folder) {
     return command
         .add_option("--kitdat", folder,
@@ -39,4 +42,19 @@ void AddUnitOptions(CLI::App& command, UnitRequest& request) {
         ->type_name("");
     AddStoreOptions(command, request.store);
     AddSizeOptions(command, request.sizes);
+}
+
+CLI::Option* AddCodePageOption(CLI::App& command, int& codePage) {
+    return command
+        .add_option("--code-page", codePage,
+                    "the code page of the library's texts (default: the active one, 936; 1250 for "
+                    "central European names)")
+        ->type_name("N");
+}
+
+void UseCodePage(int codePage) {
+    if (!codePage) return;
+    if (!IsKnownCodePage(codePage))
+        throw UsageError("unknown code page " + std::to_string(codePage));
+    SetActiveCodePage(codePage);
 }

@@ -7,6 +7,7 @@
 #include "commands/commands.h"
 #include "frame/platform/text.h"
 #include "records/record_document.h"
+#include "store/store_edits.h"
 #include "text/tool_error.h"
 #include "text/tool_files.h"
 
@@ -31,6 +32,14 @@ int RunPack(const PackOptions& options) {
     }
     std::string message;
     if (!WriteReplacingFile(options.out, bytes, message)) throw Failure(message);
+    const RecordForm* library = FindLibraryByFileName(options.out);
+    if (library && library->fileName == CabinetSelfDefParamUnitLib::kFileName &&
+        DatabaseBesideLibraryFile(options.out))
+        std::fprintf(stderr,
+                     "selfparam pack: warning: the folder of %s holds selfparamunit.mdb, which the "
+                     "module and every command read instead of it (lib convert SelfParamUnit.lib "
+                     "selfparamunit.mdb --kitdat DIR copies it there)\n",
+                     options.out.c_str());
     return kExitSuccess;
 }
 

@@ -4,24 +4,30 @@
 
 namespace {
 
-const char kClassKey[] = "class";
-const char kLibraryKey[] = "library";
-const char kCodePageKey[] = "codePage";
-const char kFieldsKey[] = "fields";
+const char* const kClassKey = kDocumentClassKey;
+const char* const kLibraryKey = kDocumentLibraryKey;
+const char* const kCodePageKey = kDocumentCodePageKey;
+const char* const kFieldsKey = kDocumentFieldsKey;
 
-}  // namespace
-
-Json DumpDocument(const RecordForm& form, const std::vector<uint8_t>& bytes, int codePage) {
-    const JsonForms forms{codePage};
-    Json fields = form.dump(bytes, forms);
+Json Document(const char* nameKey, const std::string& name, int codePage, Json fields) {
     Json document = Json::object();
-    if (form.fileName.empty())
-        document[kClassKey] = form.name;
-    else
-        document[kLibraryKey] = form.fileName;
+    document[nameKey] = name;
     document[kCodePageKey] = codePage;
     document[kFieldsKey] = std::move(fields);
     return document;
+}
+
+}  // namespace
+
+Json RecordDocument(const std::string& className, int codePage, Json fields) {
+    return Document(kClassKey, className, codePage, std::move(fields));
+}
+
+Json DumpDocument(const RecordForm& form, const std::vector<uint8_t>& bytes, int codePage) {
+    Json fields = form.dump(bytes, JsonForms{codePage});
+    return form.fileName.empty()
+               ? Document(kClassKey, form.name, codePage, std::move(fields))
+               : Document(kLibraryKey, form.fileName, codePage, std::move(fields));
 }
 
 std::vector<uint8_t> PackDocument(const Json& document) {

@@ -41,6 +41,9 @@ private:
 // How texts and numbers of one document are written: the code page of the texts.
 struct JsonForms {
     int codePage = 936;
+    // When set, reading goes on past a field that does not fit (it keeps its value)
+    // and each such field's error is kept here, so that one reading finds them all.
+    std::vector<JsonFieldError>* errors = nullptr;
 
     Json Text(const std::string& bytes) const;
     std::string ReadText(const Json& value, const std::string& path) const;
@@ -117,8 +120,14 @@ struct Form {
         template <class F>
         void operator()(const char* name, F& field) {
             const auto found = object.find(name);
-            if (found != object.end())
+            if (found == object.end()) return;
+            if (!forms.errors)
+                return json_fields::Read(*found, field, forms, FieldPath(path, name));
+            try {
                 json_fields::Read(*found, field, forms, FieldPath(path, name));
+            } catch (const JsonFieldError& e) {
+                forms.errors->push_back(e);
+            }
         }
     };
 
@@ -136,7 +145,10 @@ struct Form {
         for (const auto& item : value.items()) {
             bool known = false;
             for (const std::string& name : fields.names) known = known || name == item.key();
-            if (!known) throw JsonFieldError(FieldPath(path, item.key().c_str()), "no such field");
+            if (known) continue;
+            const JsonFieldError unknown(FieldPath(path, item.key().c_str()), "no such field");
+            if (!forms.errors) throw unknown;
+            forms.errors->push_back(unknown);
         }
         Reader reader{value, forms, path};
         record.VisitFields(reader);

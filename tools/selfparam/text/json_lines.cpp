@@ -17,14 +17,15 @@ size_t Columns(const std::string& text) {
     return columns;
 }
 
-// The one-line form of an object or array of scalars alone; false when it holds an
-// object or array.
+// The one-line form of an object of scalars alone or an array of numbers alone;
+// false for any other (a list of texts, as the units of library.json, keeps one
+// element a line, so that adding one changes one line).
 bool OneLine(const Json& value, std::string& line) {
     const bool object = value.is_object();
     line = object ? "{" : "[";
     bool first = true;
     for (auto item = value.begin(); item != value.end(); ++item) {
-        if (item->is_object() || item->is_array()) return false;
+        if (item->is_object() || item->is_array() || (!object && !item->is_number())) return false;
         line += first ? "" : ", ";
         first = false;
         if (object) line += Scalar(item.key()) + ": ";

@@ -11,9 +11,9 @@
 #include "text/json_fields.h"
 
 // The layout: two spaces of indent per level, one member or element per line; an
-// object or array of scalars alone that fits in 100 columns with its indent and
-// key stands on one line ({"m_strX": "0", "m_strY": "-D", "m_strZ": "0"}); an
-// empty one is {} or []. Scalars are written as nlohmann writes them (UTF-8 kept,
+// object of scalars alone or an array of numbers alone that fits in 100 columns
+// with its indent and key stands on one line ({"m_strX": "0", "m_strY": "-D",
+// "m_strZ": "0"}); an empty one is {} or []. Scalars are written as nlohmann writes them (UTF-8 kept,
 // numbers in their shortest exact form). The text ends with a line break.
 std::string JsonLinesText(const Json& value);
 

@@ -10,7 +10,7 @@ TEST(JsonLines, TheLayoutPutsShortRecordsOfScalarsOnOneLine) {
         "class": "CabinetSelfDefParamUnit", "codePage": 936,
         "fields": {"m_strName": "宽度", "m_dValue": 600.0, "m_dOther": 0.1, "m_arrText": [],
                    "m_empty": {}, "m_ptOrigin": {"m_strX": "0", "m_strY": "-D", "m_strZ": "0"},
-                   "m_arrList": [1, 2, 3], "m_nested": [{"a": 1}, {"b": {"bytes": "81"}}],
+                   "m_arrList": [1, 2, 3], "m_arrTexts": ["a", "b"], "m_nested": [{"a": 1}, {"b": {"bytes": "81"}}],
                    "m_long": ["0123456789012345678901234567890123456789",
                               "0123456789012345678901234567890123456789", "01234567"]}})");
     EXPECT_EQ(JsonLinesText(doc),
@@ -25,6 +25,10 @@ TEST(JsonLines, TheLayoutPutsShortRecordsOfScalarsOnOneLine) {
               "    \"m_empty\": {},\n"
               "    \"m_ptOrigin\": {\"m_strX\": \"0\", \"m_strY\": \"-D\", \"m_strZ\": \"0\"},\n"
               "    \"m_arrList\": [1, 2, 3],\n"
+              "    \"m_arrTexts\": [\n"
+              "      \"a\",\n"
+              "      \"b\"\n"
+              "    ],\n"
               "    \"m_nested\": [\n"
               "      {\"a\": 1},\n"
               "      {\n"

@@ -14,6 +14,13 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
 bool WriteReplacingFile(const std::string& path, const std::vector<uint8_t>& bytes,
                         std::string& message);
 
+// The same for a batch of files: written to a temporary file beside path and
+// renamed over it, without waiting for the disk after each; SyncFileSystem then
+// makes the whole batch durable at once.
+bool WriteRenamingFile(const std::string& path, const std::string& bytes, std::string& message);
+// Waits until what was written to the file system that holds path is on its disk.
+bool SyncFileSystem(const std::string& path);
+
 // Writes text to standard output; a Failure when that fails.
 void PrintOut(const std::string& text);
 // Replaces the file at path with text (WriteReplacingFile); a Failure naming the

@@ -3,7 +3,6 @@
 // ezdxf for the DXF drawings, poppler's pdftotext, pdfinfo and pdftoppm for the
 // PDFs. The pictures they render are kept in build/job-pictures/ to be looked at.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -83,15 +82,18 @@ TEST_F(ToolJob, ThePartsAreTheUnitsCutListsAndFrontsTogether) {
         const std::string name = line["unit"].get<std::string>();
         std::string size = line.value("size", "");
         if (line.contains("set"))
-            size = NumberText(line["set"]["W"].get<double>()) +
-                   (line["set"].contains("D") ? "," + NumberText(line["set"]["D"].get<double>()) : "");
+            size =
+                NumberText(line["set"]["W"].get<double>()) +
+                (line["set"].contains("D") ? "," + NumberText(line["set"]["D"].get<double>()) : "");
         const int count = line.value("count", 1);
-        ToolRun run = Tool({"unit", "cutlist", name.substr(name.find('/') + 1), "--size", size, "--json"});
+        ToolRun run =
+            Tool({"unit", "cutlist", name.substr(name.find('/') + 1), "--size", size, "--json"});
         ASSERT_EQ(run.status, 0) << run.err;
         const Json cutlist = Json::parse(run.out);
         for (const Json& board : cutlist["boards"])
             for (int k = 0; k < count; ++k)
-                expected.push_back(InstanceOf(board["sizes"][0], board["sizes"][1], board["sizes"][2]));
+                expected.push_back(
+                    InstanceOf(board["sizes"][0], board["sizes"][1], board["sizes"][2]));
         run = Tool({"unit", "show", name.substr(name.find('/') + 1), "--size", size, "--json"});
         ASSERT_EQ(run.status, 0) << run.err;
         const Json shown = Json::parse(run.out);
@@ -99,8 +101,8 @@ TEST_F(ToolJob, ThePartsAreTheUnitsCutListsAndFrontsTogether) {
             if (!division["board"]["conditionsHold"]) continue;
             for (const Json& segment : division["segments"])
                 for (int k = 0; k < count; ++k)
-                    expected.push_back(
-                        InstanceOf(segment["length"], segment["height"], division["board"]["sizes"][2]));
+                    expected.push_back(InstanceOf(segment["length"], segment["height"],
+                                                  division["board"]["sizes"][2]));
         }
     }
     std::vector<Instance> listed;
@@ -138,12 +140,16 @@ TEST_F(ToolJob, TheCsvListsEveryPartWithItsUses) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out.substr(0, run.out.find('\n')),
               "part,name,material,thickness,length,width,count,grain,shaped,edges,uses");
-    EXPECT_NE(run.out.find(",Oak 18,18,720,560,12,yes,no,PVC 2 mm 560,line 1 (sink) Base/Base board 0 x 1; "),
-              std::string::npos)
+    EXPECT_NE(
+        run.out.find(
+            ",Oak 18,18,720,560,12,yes,no,PVC 2 mm 560,line 1 (sink) Base/Base board 0 x 1; "),
+        std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("line 8 (cutlery) Base/Drawers door division 0 segment 1 x 1"), std::string::npos);
+    EXPECT_NE(run.out.find("line 8 (cutlery) Base/Drawers door division 0 segment 1 x 1"),
+              std::string::npos);
     // -o writes the same into a file.
-    ASSERT_EQ(Tool({"job", "parts", folder.File("job.json"), "-o", folder.File("parts.csv")}).status, 0);
+    ASSERT_EQ(
+        Tool({"job", "parts", folder.File("job.json"), "-o", folder.File("parts.csv")}).status, 0);
     EXPECT_EQ(Contents(folder.File("parts.csv")), run.out);
 }
 
@@ -156,8 +162,9 @@ TEST_F(ToolJob, EveryDxfPassesAnIndependentReader) {
     EXPECT_EQ(files.size(), parts["parts"].size() + 1);  // and parts.csv
     EXPECT_NE(std::find(files.begin(), files.end(), "Oak 18/18/P012.dxf"), files.end());
     const std::string png = PictureFolder() + "/shaped-part.png";
-    run = RunProgram("/usr/bin/python3", {std::string(SELFPARAM_SOURCES) + "/../tests/job_dxf_check.py",
-                                          folder.File("dxf"), folder.File("parts.json"), png});
+    run = RunProgram("/usr/bin/python3",
+                     {std::string(SELFPARAM_SOURCES) + "/../tests/job_dxf_check.py",
+                      folder.File("dxf"), folder.File("parts.json"), png});
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_EQ(run.out, "ok " + std::to_string(parts["parts"].size()) + "\n");
     EXPECT_GT(Contents(png).size(), 1000u);
@@ -178,7 +185,8 @@ TEST_F(ToolJob, EveryPartInstanceHasItsLabel) {
     }
     const int labels = parts["instances"];
     run = RunProgram("/usr/bin/pdfinfo", {folder.File("labels.pdf")});
-    EXPECT_NE(run.out.find("Pages:           " + std::to_string((labels + 23) / 24) + "\n"), std::string::npos)
+    EXPECT_NE(run.out.find("Pages:           " + std::to_string((labels + 23) / 24) + "\n"),
+              std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("A4"), std::string::npos);
     const std::string png = PictureFolder() + "/labels";
@@ -188,13 +196,14 @@ TEST_F(ToolJob, EveryPartInstanceHasItsLabel) {
     EXPECT_GT(Contents(png + ".png").size(), 10000u);
 
     // Another layout: 2 x 4 labels of 100 x 60 mm, to standard output.
-    run = Tool({"job", "labels", folder.File("job.json"), "-o", "-", "--layout", "2x4", "--label-size",
-                "100x60"});
+    run = Tool({"job", "labels", folder.File("job.json"), "-o", "-", "--layout", "2x4",
+                "--label-size", "100x60"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out.substr(0, 5), "%PDF-");
     std::ofstream(folder.File("big.pdf"), std::ios::binary) << run.out;
     run = RunProgram("/usr/bin/pdfinfo", {folder.File("big.pdf")});
-    EXPECT_NE(run.out.find("Pages:           " + std::to_string((labels + 7) / 8) + "\n"), std::string::npos);
+    EXPECT_NE(run.out.find("Pages:           " + std::to_string((labels + 7) / 8) + "\n"),
+              std::string::npos);
 }
 
 TEST_F(ToolJob, LabelLayoutsThatDoNotFitAreUsageErrors) {
@@ -210,8 +219,8 @@ TEST_F(ToolJob, LabelLayoutsThatDoNotFitAreUsageErrors) {
         {"--label-size", "x37", "--label-size x37: WxH in millimetres is needed, as 70x37"},
     };
     for (const auto& c : cases) {
-        const ToolRun run = Tool({"job", "labels", folder.File("job.json"), "-o", folder.File("l.pdf"),
-                                  c.option, c.value});
+        const ToolRun run = Tool({"job", "labels", folder.File("job.json"), "-o",
+                                  folder.File("l.pdf"), c.option, c.value});
         EXPECT_EQ(run.status, 2) << c.value;
         EXPECT_EQ(run.err, std::string("selfparam job labels: ") + c.message + "\n");
     }
@@ -219,13 +228,15 @@ TEST_F(ToolJob, LabelLayoutsThatDoNotFitAreUsageErrors) {
 }
 
 TEST_F(ToolJob, TheDrawingsHaveAPageForEachLineWithItsParts) {
-    ToolRun run = Tool({"job", "drawings", folder.File("job.json"), "-o", folder.File("drawings.pdf")});
+    ToolRun run =
+        Tool({"job", "drawings", folder.File("job.json"), "-o", folder.File("drawings.pdf")});
     ASSERT_EQ(run.status, 0) << run.err;
     run = RunProgram("/usr/bin/pdfinfo", {folder.File("drawings.pdf")});
     EXPECT_NE(run.out.find("Pages:           8\n"), std::string::npos) << run.out;
     // The drawer line's page names its fronts' parts, marked in the view and in the table.
     const Json parts = Parts();
-    run = RunProgram("/usr/bin/pdftotext", {"-f", "8", "-l", "8", folder.File("drawings.pdf"), "-"});
+    run =
+        RunProgram("/usr/bin/pdftotext", {"-f", "8", "-l", "8", folder.File("drawings.pdf"), "-"});
     ASSERT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("line 8 (cutlery)"), std::string::npos) << run.out;
     for (const Json& part : parts["parts"])
@@ -251,7 +262,8 @@ TEST_F(ToolJob, AMistakeInTheJobNamesItsLineAndKeyAndWritesNothing) {
     } cases[] = {
         {"{\"job\": \"k\",\n \"units\": [{\"unit\": \"Base\",\n  \"cuont\": 2}]}", 2,
          ":3: units[0].cuont: unknown key (the keys here: unit, set, size, extra, count, label)"},
-        {"{\"job\": \"k\", \"units\": [\n {\"unit\": \"Tall\"}]}", 2, ":2: units[0].unit: no unit 'Tall' in "},
+        {"{\"job\": \"k\", \"units\": [\n {\"unit\": \"Tall\"}]}", 2,
+         ":2: units[0].unit: no unit 'Tall' in "},
         {"{\"job\": \"k\", \"units\": [{\"unit\": \"Base\", \"count\": -1}]}", 2,
          ":1: units[0].count: a count of 1 or more is needed, not -1"},
         {"{\"job\": \"k\", \"units\": [{\"unit\": \"Base\", \"set\": {\"Q\": 1}}]}", 2,
@@ -262,15 +274,17 @@ TEST_F(ToolJob, AMistakeInTheJobNamesItsLineAndKeyAndWritesNothing) {
     for (const auto& c : cases) {
         WriteJob(c.job);
         std::ofstream(folder.File("out.pdf")) << "old";
-        for (const std::vector<std::string>& command :
-             std::vector<std::vector<std::string>>{{"job", "labels", folder.File("job.json"), "-o", folder.File("out.pdf")},
-                                                   {"job", "drawings", folder.File("job.json"), "-o", folder.File("out.pdf")},
-                                                   {"job", "dxf", folder.File("job.json"), "-o", folder.File("dxf")},
-                                                   {"job", "parts", folder.File("job.json"), "-o", folder.File("out.pdf")}}) {
+        for (const std::vector<std::string>& command : std::vector<std::vector<std::string>>{
+                 {"job", "labels", folder.File("job.json"), "-o", folder.File("out.pdf")},
+                 {"job", "drawings", folder.File("job.json"), "-o", folder.File("out.pdf")},
+                 {"job", "dxf", folder.File("job.json"), "-o", folder.File("dxf")},
+                 {"job", "parts", folder.File("job.json"), "-o", folder.File("out.pdf")}}) {
             const ToolRun run = Tool(command);
             EXPECT_EQ(run.status, c.status) << command[1] << " " << c.job;
             EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-            EXPECT_EQ(run.err.find("selfparam job " + command[1] + ": " + folder.File("job.json")), 0u) << run.err;
+            EXPECT_EQ(run.err.find("selfparam job " + command[1] + ": " + folder.File("job.json")),
+                      0u)
+                << run.err;
             EXPECT_EQ(run.out, "");
         }
         EXPECT_EQ(Contents(folder.File("out.pdf")), "old");
@@ -278,11 +292,22 @@ TEST_F(ToolJob, AMistakeInTheJobNamesItsLineAndKeyAndWritesNothing) {
     }
     ToolRun run = Tool({"job", "parts", folder.File("no-such-job.json")});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "selfparam job parts: cannot read " + folder.File("no-such-job.json") + "\n");
+    EXPECT_EQ(run.err,
+              "selfparam job parts: cannot read " + folder.File("no-such-job.json") + "\n");
     WriteJob(kKitchen);
-    run = RunTool({"job", "parts", folder.File("job.json"), "--kitdat", folder.path});  // no library there
+    run = RunTool(
+        {"job", "parts", folder.File("job.json"), "--kitdat", folder.path});  // no library there
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_EQ(Tool({"job", "dxf", folder.File("job.json")}).status, 2);  // -o is needed
+}
+
+TEST_F(ToolJob, TheExampleJobOfTheDemoLibraryReads) {
+    const std::string example = std::string(SELFPARAM_SOURCES) + "/../examples/kitchen.job.json";
+    const ToolRun run = Tool({"job", "parts", example, "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Json parts = Json::parse(run.out);
+    EXPECT_EQ(parts["job"], "Demo kitchen");
+    EXPECT_EQ(parts["parts"].back()["name"], "Worktop");  // its material sorts last
 }
 
 TEST(ToolJobHelp, EveryJobCommandTellsItsArgumentsAndExitStatus) {

@@ -16,9 +16,7 @@ inline std::string DemoLibrarySource() {
 }
 
 // The library's bytes, as its file holds them.
-inline Bytes DemoLibraryBytes() {
-    return PackDocument(Json::parse(Contents(DemoLibrarySource())));
-}
+inline Bytes DemoLibraryBytes() { return PackDocument(Json::parse(Contents(DemoLibrarySource()))); }
 
 inline UnitStore DemoStore() {
     UnitStore store;

@@ -35,9 +35,8 @@ LoadedJob LoadJob(const JobRequest& request) {
     {
         // The evaluator's messages name the unit's formulas in the code page;
         // standard error shows them in UTF-8.
-        const ScopedMessageBoxHandler toStandardError([](const std::string& text) {
-            std::fprintf(stderr, "%s\n", ForPeople(text).c_str());
-        });
+        const ScopedMessageBoxHandler toStandardError(
+            [](const std::string& text) { std::fprintf(stderr, "%s\n", ForPeople(text).c_str()); });
         loaded.lines = PlaceJobUnits(loaded.job, loaded.store);
     }
     loaded.parts = JobParts(loaded.job, loaded.lines);

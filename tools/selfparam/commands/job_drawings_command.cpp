@@ -31,10 +31,11 @@ void AddJobDrawingsCommand(CLI::App& group, int& status) {
         ->required()
         ->type_name("FILE.pdf");
     drawings->footer(
-        std::string("One A4 page per unit line: the unit's plan, front, side and isometric views at\n"
-                    "the line's sizes, as unit draw draws them, each board marked with its number\n"
-                    "in the cut list and its part in job parts (fronts with F1, F2, ... and their\n"
-                    "parts), and the line's parts table: number, part, name, sizes, material, count.\n") +
+        std::string(
+            "One A4 page per unit line: the unit's plan, front, side and isometric views at\n"
+            "the line's sizes, as unit draw draws them, each board marked with its number\n"
+            "in the cut list and its part in job parts (fronts with F1, F2, ... and their\n"
+            "parts), and the line's parts table: number, part, name, sizes, material, count.\n") +
         kJobExitStatus);
     drawings->callback([options, &status] { status = RunDrawings(*options); });
 }

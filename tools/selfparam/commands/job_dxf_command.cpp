@@ -25,7 +25,8 @@ int RunDxf(const DxfOptions& options) {
     const LoadedJob loaded = LoadJob(options.job);
     // Every drawing made before the first is written.
     std::vector<std::pair<std::string, std::string>> files;
-    for (const Part& part : loaded.parts.parts) files.emplace_back(PartDxfPath(part), PartDxf(part));
+    for (const Part& part : loaded.parts.parts)
+        files.emplace_back(PartDxfPath(part), PartDxf(part));
     files.emplace_back("parts.csv", DxfIndexCsv(loaded.parts));
     namespace fs = std::filesystem;
     const fs::path folder(options.out);

@@ -31,9 +31,13 @@ void AddJobLabelsCommand(CLI::App& group, int& status) {
     labels->add_option("-o,--output", options->out, "the PDF to write (- for standard output)")
         ->required()
         ->type_name("FILE.pdf");
-    labels->add_option("--layout", options->layout, "labels across and down an A4 sheet (default 3x8)")
+    labels
+        ->add_option("--layout", options->layout,
+                     "labels across and down an A4 sheet (default 3x8)")
         ->type_name("COLUMNSxROWS");
-    labels->add_option("--label-size", options->size, "a label's width and height in mm (default 70x37)")
+    labels
+        ->add_option("--label-size", options->size,
+                     "a label's width and height in mm (default 70x37)")
         ->type_name("WxH");
     labels->footer(
         std::string("One label per part instance of job parts, in its order: the job and the line\n"

@@ -18,8 +18,8 @@ struct PartsOptions {
 
 int RunParts(const PartsOptions& options) {
     const LoadedJob loaded = LoadJob(options.job);
-    WriteJobOutput(options.out, options.json ? PartsJson(loaded.parts).dump(2) + "\n"
-                                             : PartsCsv(loaded.parts));
+    WriteJobOutput(options.out,
+                   options.json ? PartsJson(loaded.parts).dump(2) + "\n" : PartsCsv(loaded.parts));
     return kExitSuccess;
 }
 

@@ -24,7 +24,8 @@ std::map<PartPlace, const Part*> PartsByPlace(const PartsList& parts) {
     for (const Part& part : parts.parts)
         for (const PartUse& use : part.uses)
             if (use.kind != PartUse::Kind::kHandPart)
-                places[{use.line, use.kind == PartUse::Kind::kFront, use.board, use.segment}] = &part;
+                places[{use.line, use.kind == PartUse::Kind::kFront, use.board, use.segment}] =
+                    &part;
     return places;
 }
 
@@ -40,10 +41,11 @@ void DrawTable(cairo_t* cr, const std::vector<TableRow>& rows, int64_t count, do
     const char* heads[6] = {"No.", "Part", "Name", "L x W x T", "Material", "Qty"};
     const double rowHeight = std::min(4.2, height / (rows.size() + 1));
     const double size = std::min(2.6, rowHeight * 0.65);
-    auto row = [&](double top, const std::string (&cells)[6], bool bold) {
+    auto row = [&](double top, const std::string(&cells)[6], bool bold) {
         double left = x;
         for (int c = 0; c < 6; ++c) {
-            FittedText(cr, left + 0.8, top + rowHeight * 0.72, widths[c] - 1.6, size, bold, cells[c]);
+            FittedText(cr, left + 0.8, top + rowHeight * 0.72, widths[c] - 1.6, size, bold,
+                       cells[c]);
             left += widths[c];
         }
         cairo_move_to(cr, x, top + rowHeight);
@@ -57,13 +59,13 @@ void DrawTable(cairo_t* cr, const std::vector<TableRow>& rows, int64_t count, do
     double top = y + rowHeight;
     for (const TableRow& r : rows) {
         const Part& p = *r.part;
-        const std::string cells[6] = {r.number,
-                                      p.id,
-                                      p.uses.empty() ? p.name : p.name,
-                                      NumberText(p.length) + " x " + NumberText(p.width) + " x " +
-                                          NumberText(p.thickness),
-                                      p.material,
-                                      std::to_string(count)};
+        const std::string cells[6] = {
+            r.number,
+            p.id,
+            p.uses.empty() ? p.name : p.name,
+            NumberText(p.length) + " x " + NumberText(p.width) + " x " + NumberText(p.thickness),
+            p.material,
+            std::to_string(count)};
         row(top, cells, false);
         top += rowHeight;
     }
@@ -101,7 +103,8 @@ void DrawLine(PdfDocument& pdf, const Job& job, const PlacedJobLine& line,
     cairo_set_source_rgb(cr, 0, 0, 0);
     std::string params;
     for (const ParamData& p : placed.params)
-        params += (params.empty() ? "" : " ") + ForPeople(p.m_strName) + "=" + NumberText(p.m_dValue);
+        params +=
+            (params.empty() ? "" : " ") + ForPeople(p.m_strName) + "=" + NumberText(p.m_dValue);
     FittedText(cr, kMargin, kMargin + 3, kPageWidth - 2 * kMargin, 4.2, true,
                job.name + ": line " + std::to_string(line.line + 1) +
                    (unitLine.label.empty() ? "" : " (" + unitLine.label + ")") + ", " +

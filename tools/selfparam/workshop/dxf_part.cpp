@@ -16,7 +16,8 @@ std::vector<DxfVertex> Vertices(const std::vector<OutlinePiece>& pieces, bool cl
         if (piece.Length() <= 1e-9) continue;
         vertices.push_back({piece.start.x, piece.start.y, piece.Bulge()});
     }
-    if (!closed && !pieces.empty()) vertices.push_back({pieces.back().end.x, pieces.back().end.y, 0});
+    if (!closed && !pieces.empty())
+        vertices.push_back({pieces.back().end.x, pieces.back().end.y, 0});
     return vertices;
 }
 
@@ -31,7 +32,8 @@ std::string PartDxf(const Part& part) {
     dxf.AddApplication("SELFPARAM");
     dxf.LwPolyline("OUTLINE", Vertices(part.outline, true), true);
     for (const PartEdge& edge : part.edges)
-        dxf.LwPolyline("EDGE", Vertices(edge.pieces, false), false, "SELFPARAM", {"edge", edge.style});
+        dxf.LwPolyline("EDGE", Vertices(edge.pieces, false), false, "SELFPARAM",
+                       {"edge", edge.style});
     const double l = part.length, w = part.width;
     const double height = std::clamp(std::min(l, w) / 8, 2.0, 40.0);
     if (part.grain) {

@@ -78,7 +78,8 @@ std::string DxfText(const std::string& utf8) {
         const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
         unsigned code = extra == 3 ? c & 0x07 : extra == 2 ? c & 0x0F : c & 0x1F;
         size_t k = 1;
-        for (; k <= size_t(extra) && i + k < utf8.size(); ++k) code = code << 6 | (utf8[i + k] & 0x3F);
+        for (; k <= size_t(extra) && i + k < utf8.size(); ++k)
+            code = code << 6 | (utf8[i + k] & 0x3F);
         i += k;
         char escape[16];
         std::snprintf(escape, sizeof escape, code > 0xFFFF ? "\\U+%05X" : "\\U+%04X", code);
@@ -95,10 +96,10 @@ void Record(Tags& t, const char* kind, unsigned handle, unsigned table, const ch
 }
 
 void Layout(Tags& t, unsigned handle, const char* name, int order, unsigned blockRecord) {
-    t(0, "LAYOUT")(5, handle)(330, kLayoutDictionary)(100, "AcDbPlotSettings")(1, "")(2, "")(4, "")
-        (6, "")(40, 0.0)(41, 0.0)(42, 0.0)(43, 0.0)(44, 210.0)(45, 297.0)(46, 0.0)(47, 0.0)(48, 0.0)
-        (49, 0.0)(140, 0.0)(141, 0.0)(142, 1.0)(143, 1.0)(70, order == 0 ? 1024 : 0)(72, 1)(73, 0)
-        (74, 5)(7, "")(75, 16)(76, 0)(77, 2)(78, 300)(147, 1.0)(148, 0.0)(149, 0.0);
+    t(0, "LAYOUT")(5, handle)(330, kLayoutDictionary)(100, "AcDbPlotSettings")(1, "")(2, "")(4, "")(
+        6, "")(40, 0.0)(41, 0.0)(42, 0.0)(43, 0.0)(44, 210.0)(45, 297.0)(46, 0.0)(47, 0.0)(48, 0.0)(
+        49, 0.0)(140, 0.0)(141, 0.0)(142, 1.0)(143, 1.0)(70, order == 0 ? 1024 : 0)(72, 1)(73, 0)(
+        74, 5)(7, "")(75, 16)(76, 0)(77, 2)(78, 300)(147, 1.0)(148, 0.0)(149, 0.0);
     t(100, "AcDbLayout")(1, name)(70, 1)(71, order).Point(10, 0, 0, 0);
     t(11, 210.0)(21, 297.0).Point(12, 0, 0);
     t.Point(14, 0, 0).Point(15, 0, 0);
@@ -119,14 +120,17 @@ std::string DxfNumber(double value) {
     return s;
 }
 
-void DxfWriter::AddLayer(const std::string& name, int colour) { m_layers.push_back({name, colour}); }
+void DxfWriter::AddLayer(const std::string& name, int colour) {
+    m_layers.push_back({name, colour});
+}
 void DxfWriter::AddApplication(const std::string& name) { m_applications.push_back(name); }
 
 std::string DxfWriter::NextHandle() { return Hex(m_nextHandle++); }
 
 void DxfWriter::Entity(const char* kind, const std::string& layer, const char* subclass) {
     Tags t;
-    t(0, kind)(5, NextHandle())(330, kModelRecord)(100, "AcDbEntity")(8, DxfText(layer))(100, subclass);
+    t(0, kind)(5, NextHandle())(330, kModelRecord)(100, "AcDbEntity")(8, DxfText(layer))(100,
+                                                                                         subclass);
     m_entities += t.Text();
 }
 
@@ -154,7 +158,8 @@ void DxfWriter::Line(const std::string& layer, PartPoint from, PartPoint to) {
     m_entities += t.Text();
 }
 
-void DxfWriter::Text(const std::string& layer, PartPoint at, double height, const std::string& text) {
+void DxfWriter::Text(const std::string& layer, PartPoint at, double height,
+                     const std::string& text) {
     Entity("TEXT", layer, "AcDbText");
     Tags t;
     // Centred on the point: horizontal 1 (centre), vertical 2 (middle), placed by 11/21.
@@ -191,10 +196,12 @@ std::string DxfWriter::Finish(const OutlineBox& extents) {
     Record(t, "VPORT", kActiveViewport, kViewportTable, "AcDbViewportTableRecord");
     const double w = extents.maxX - extents.minX, h = extents.maxY - extents.minY;
     t(2, "*Active")(70, 0)(10, 0.0)(20, 0.0)(11, 1.0)(21, 1.0);
-    t(12, extents.minX + w / 2)(22, extents.minY + h / 2)(13, 0.0)(23, 0.0)(14, 10.0)(24, 10.0)
-        (15, 10.0)(25, 10.0).Point(16, 0, 0, 1).Point(17, 0, 0, 0);
-    t(40, std::max(h, w) * 1.1 + 1)(41, 1.5)(42, 50.0)(43, 0.0)(44, 0.0)(50, 0.0)(51, 0.0)(71, 0)
-        (72, 100)(73, 1)(74, 3)(75, 0)(76, 0)(77, 0)(78, 0);
+    t(12, extents.minX + w / 2)(22, extents.minY + h / 2)(13, 0.0)(23, 0.0)(14, 10.0)(24, 10.0)(
+        15, 10.0)(25, 10.0)
+        .Point(16, 0, 0, 1)
+        .Point(17, 0, 0, 0);
+    t(40, std::max(h, w) * 1.1 + 1)(41, 1.5)(42, 50.0)(43, 0.0)(44, 0.0)(50, 0.0)(51, 0.0)(71, 0)(
+        72, 100)(73, 1)(74, 3)(75, 0)(76, 0)(77, 0)(78, 0);
     t(0, "ENDTAB");
 
     SymbolTable(t, "LTYPE", kLineTypeTable, 3);
@@ -233,8 +240,8 @@ std::string DxfWriter::Finish(const OutlineBox& extents) {
     SymbolTable(t, "DIMSTYLE", kDimStyleTable, 1);
     t(100, "AcDbDimStyleTable");
     // A dimension style's handle is group 105.
-    t(0, "DIMSTYLE")(105, kStandardDimStyle)(330, kDimStyleTable)(100, "AcDbSymbolTableRecord")
-        (100, "AcDbDimStyleTableRecord")(2, "Standard")(70, 0);
+    t(0, "DIMSTYLE")(105, kStandardDimStyle)(330, kDimStyleTable)(100, "AcDbSymbolTableRecord")(
+        100, "AcDbDimStyleTableRecord")(2, "Standard")(70, 0);
     t(0, "ENDTAB");
 
     SymbolTable(t, "BLOCK_RECORD", kBlockRecordTable, 2);
@@ -252,8 +259,9 @@ std::string DxfWriter::Finish(const OutlineBox& extents) {
     } blocks[2] = {{kModelBlock, kModelBlockEnd, kModelRecord, "*Model_Space"},
                    {kPaperBlock, kPaperBlockEnd, kPaperRecord, "*Paper_Space"}};
     for (const auto& b : blocks) {
-        t(0, "BLOCK")(5, b.begin)(330, b.record)(100, "AcDbEntity")(8, "0")(100, "AcDbBlockBegin")
-            (2, b.name)(70, 0).Point(10, 0, 0)(3, b.name)(1, "");
+        t(0, "BLOCK")(5, b.begin)(330, b.record)(100, "AcDbEntity")(8, "0")(100, "AcDbBlockBegin")(
+            2, b.name)(70, 0)
+            .Point(10, 0, 0)(3, b.name)(1, "");
         t(0, "ENDBLK")(5, b.end)(330, b.record)(100, "AcDbEntity")(8, "0")(100, "AcDbBlockEnd");
     }
     t(0, "ENDSEC");

@@ -23,9 +23,8 @@ public:
                        std::initializer_list<const char*> keys) const {
         if (!value.is_object()) Fail(path, "an object {...} is needed here");
         for (const auto& item : value.items()) {
-            if (std::find_if(keys.begin(), keys.end(), [&](const char* k) {
-                    return item.key() == k;
-                }) != keys.end())
+            if (std::find_if(keys.begin(), keys.end(),
+                             [&](const char* k) { return item.key() == k; }) != keys.end())
                 continue;
             std::string known;
             for (const char* k : keys) known += (known.empty() ? "" : ", ") + std::string(k);
@@ -68,7 +67,8 @@ public:
         if (value.is_number_unsigned() ? value.get<uint64_t>() > uint64_t(kMostCount)
                                        : value.get<int64_t>() > kMostCount)
             Fail(path, "a count of at most " + std::to_string(kMostCount) + " is needed");
-        if (value.get<int64_t>() < 1) Fail(path, "a count of 1 or more is needed, not " + value.dump());
+        if (value.get<int64_t>() < 1)
+            Fail(path, "a count of 1 or more is needed, not " + value.dump());
         return static_cast<int>(value.get<int64_t>());
     }
 
@@ -98,7 +98,8 @@ JobUnitLine ReadUnitLine(const JobReader& r, const Json& value, const std::strin
     line.unit = r.Text(r.Get(o, path, "unit", true), r.Key(path, "unit"), true);
     if (const Json& set = r.Get(o, path, "set"); !set.is_null()) {
         const std::string setPath = r.Key(path, "set");
-        if (!set.is_object()) r.Fail(setPath, "an object of names and values {\"W\": 900} is needed");
+        if (!set.is_object())
+            r.Fail(setPath, "an object of names and values {\"W\": 900} is needed");
         for (const auto& item : set.items()) {
             const std::string at = r.Key(setPath, item.key());
             if (item.key().empty()) r.Fail(at, "a parameter needs a name");
@@ -117,8 +118,8 @@ JobUnitLine ReadUnitLine(const JobReader& r, const Json& value, const std::strin
 }
 
 JobPart ReadPart(const JobReader& r, const Json& value, const std::string& path) {
-    const Json& o = r.Object(value, path,
-                             {"name", "length", "width", "thickness", "material", "count", "grain"});
+    const Json& o = r.Object(
+        value, path, {"name", "length", "width", "thickness", "material", "count", "grain"});
     JobPart part;
     part.path = path;
     part.name = r.Text(r.Get(o, path, "name", true), r.Key(path, "name"), true);
@@ -164,8 +165,8 @@ JobMaterials ReadMaterials(const JobReader& r, const Json& value, const std::str
 }
 
 JobStock ReadStock(const JobReader& r, const Json& value, const std::string& path) {
-    const Json& o = r.Object(value, path,
-                             {"material", "thickness", "length", "width", "grain", "count", "price"});
+    const Json& o = r.Object(
+        value, path, {"material", "thickness", "length", "width", "grain", "count", "price"});
     JobStock stock;
     stock.path = path;
     stock.material = r.Text(r.Get(o, path, "material", true), r.Key(path, "material"), true);
@@ -178,7 +179,8 @@ JobStock ReadStock(const JobReader& r, const Json& value, const std::string& pat
         stock.count = r.Count(count, r.Key(path, "count"));
     if (const Json& price = r.Get(o, path, "price"); !price.is_null()) {
         const double p = r.Number(price, r.Key(path, "price"));
-        if (p < 0) r.Fail(r.Key(path, "price"), "a price of 0 or more is needed, not " + price.dump());
+        if (p < 0)
+            r.Fail(r.Key(path, "price"), "a price of 0 or more is needed, not " + price.dump());
         stock.price = p;
     }
     return stock;
@@ -204,8 +206,9 @@ Job ReadJob(const std::string& text, const std::string& fileName) {
     const Json document = std::move(job.source.value);
     job.source.value = Json();
     const JobReader r(job.source);
-    const Json& o = r.Object(document, "", {"job", "codePage", "units", "parts", "materials",
-                                            "stock", "saw", "edgeAllowance"});
+    const Json& o = r.Object(
+        document, "",
+        {"job", "codePage", "units", "parts", "materials", "stock", "saw", "edgeAllowance"});
     job.name = r.Text(r.Get(o, "", "job", true), "job", true);
     if (const Json& codePage = r.Get(o, "", "codePage"); !codePage.is_null()) {
         // A JSON integer of 0 or more reads as an unsigned one.

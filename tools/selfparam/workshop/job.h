@@ -53,8 +53,8 @@ struct JobMaterials {
 struct JobStock {
     std::string material;
     double thickness = 0, length = 0, width = 0;
-    bool grain = false;         // the grain runs along the length
-    std::optional<int> count;   // absent: as many as needed
+    bool grain = false;        // the grain runs along the length
+    std::optional<int> count;  // absent: as many as needed
     std::optional<double> price;
     std::string path;  // "stock[1]"
 };

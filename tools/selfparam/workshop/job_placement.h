@@ -10,7 +10,7 @@
 #include "workshop/job.h"
 
 struct PlacedJobLine {
-    size_t line = 0;  // the index of its line in the job's units
+    size_t line = 0;               // the index of its line in the job's units
     CabinetSelfDefParamUnit unit;  // as the store holds it (its boards' edges and textures)
     PlacedUnit placed;
 };

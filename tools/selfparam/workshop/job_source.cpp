@@ -61,12 +61,14 @@ public:
     bool key(string_t& name) override {
         OpenValue& top = m_open.back();
         const std::string path = json_fields::FieldPath(top.path, name.c_str());
-        if (top.value->contains(name)) return Stop(Here() + ": " + path + ": given twice in one object");
+        if (top.value->contains(name))
+            return Stop(Here() + ": " + path + ": given twice in one object");
         m_key = name;
         m_source.lines[path] = Line();
         return true;
     }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+    bool parse_error(std::size_t, const std::string&,
+                     const nlohmann::detail::exception& e) override {
         // "[json.exception.parse_error.101] parse error at line 3, column 5: syntax error ..."
         // becomes "FILE:3: column 5: syntax error ..."; an error without a place (a
         // number out of range) takes the line the reader is on.
@@ -120,7 +122,8 @@ private:
         return true;
     }
     bool Open(Json empty) {
-        if (m_open.size() >= kDeepest) return Stop(Here() + ": values nested deeper than 64 levels");
+        if (m_open.size() >= kDeepest)
+            return Stop(Here() + ": values nested deeper than 64 levels");
         std::string path;
         Json* at = Place(path);
         *at = std::move(empty);

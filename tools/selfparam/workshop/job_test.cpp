@@ -135,15 +135,18 @@ TEST(JobFile, EveryMistakeNamesItsLineAndKey) {
         {"{\"job\": \"j\", \"edgeAllowance\": \"30\"}",
          "job.json:1: edgeAllowance: a number is needed here"},
         {"{\"job\": \"j\", \"codePage\": 4242}",
-         "job.json:1: codePage: a code page this system knows (936, 1250, ...) is needed, not 4242"},
+         "job.json:1: codePage: a code page this system knows (936, 1250, ...) is needed, not "
+         "4242"},
         {"{\"job\": \"j\", \"codePage\": -936}",
-         "job.json:1: codePage: a code page this system knows (936, 1250, ...) is needed, not -936"},
+         "job.json:1: codePage: a code page this system knows (936, 1250, ...) is needed, not "
+         "-936"},
         {"{\"job\": \"j\",\n \"job\": \"k\"}", "job.json:2: job: given twice in one object"},
         {"{\"job\": \"j\",\n \"units\": [\n}",
          "job.json:3: column 1: syntax error while parsing value - "
          "unexpected '}'; expected '[', '{', or a literal"},
-        {"", "job.json:1: column 1: syntax error while parsing value - "
-             "unexpected end of input; expected '[', '{', or a literal"},
+        {"",
+         "job.json:1: column 1: syntax error while parsing value - "
+         "unexpected end of input; expected '[', '{', or a literal"},
         {"{\"job\": \"j\", \"saw\": {\"kerf\": 1e400}}",
          "job.json:1: number overflow parsing '1e400'"},
     };
@@ -151,8 +154,8 @@ TEST(JobFile, EveryMistakeNamesItsLineAndKey) {
 }
 
 TEST(JobFile, ValuesNestedBeyondAJobAreRefused) {
-    const std::string deep = "{\"job\": \"j\", \"units\": [" + std::string(100, '[') +
-                             std::string(100, ']') + "]}";
+    const std::string deep =
+        "{\"job\": \"j\", \"units\": [" + std::string(100, '[') + std::string(100, ']') + "]}";
     EXPECT_EQ(Mistake(deep), "job.json:1: values nested deeper than 64 levels");
 }
 

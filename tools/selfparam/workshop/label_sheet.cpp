@@ -77,7 +77,8 @@ void DrawLabel(cairo_t* cr, const LabelLayout& layout, double x, double y, const
     FittedText(cr, left, at, textWidth, 2.2 * k, false, text.job + "  " + text.line);
     at += 4.6 * k;
     FittedText(cr, left, at, textWidth * 0.62, 3.4 * k, true, text.name);
-    FittedText(cr, left + textWidth, at, textWidth * 0.36, 3.8 * k, true, text.id, TextAlign::kRight);
+    FittedText(cr, left + textWidth, at, textWidth * 0.36, 3.8 * k, true, text.id,
+               TextAlign::kRight);
     at += 4.0 * k;
     FittedText(cr, left, at, textWidth, 3.0 * k, false, text.sizes);
     at += 3.6 * k;
@@ -94,10 +95,10 @@ void DrawLabel(cairo_t* cr, const LabelLayout& layout, double x, double y, const
 LabelLayout ReadLabelLayout(const std::string& layout, const std::string& size) {
     LabelLayout result;
     double columns = result.columns, rows = result.rows;
-    if (!layout.empty() &&
-        (!ReadPair(layout, columns, rows) || columns != std::floor(columns) ||
-         rows != std::floor(rows) || columns > 100 || rows > 100))
-        throw UsageError("--layout " + layout + ": COLUMNSxROWS of whole numbers is needed, as 3x8");
+    if (!layout.empty() && (!ReadPair(layout, columns, rows) || columns != std::floor(columns) ||
+                            rows != std::floor(rows) || columns > 100 || rows > 100))
+        throw UsageError("--layout " + layout +
+                         ": COLUMNSxROWS of whole numbers is needed, as 3x8");
     result.columns = static_cast<int>(columns), result.rows = static_cast<int>(rows);
     if (!size.empty() && !ReadPair(size, result.width, result.height))
         throw UsageError("--label-size " + size + ": WxH in millimetres is needed, as 70x37");
@@ -105,7 +106,8 @@ LabelLayout ReadLabelLayout(const std::string& layout, const std::string& size) 
         result.rows * result.height > kPageHeight + 1e-9)
         throw UsageError(std::to_string(result.columns) + "x" + std::to_string(result.rows) +
                          " labels of " + NumberText(result.width) + " x " +
-                         NumberText(result.height) + " mm do not fit on an A4 sheet (210 x 297 mm)");
+                         NumberText(result.height) +
+                         " mm do not fit on an A4 sheet (210 x 297 mm)");
     return result;
 }
 

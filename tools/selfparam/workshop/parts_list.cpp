@@ -187,8 +187,8 @@ void AddLine(PartCollector& parts, const Job& job, const PlacedJobLine& placed) 
     for (const PlacedBoard& b : placed.placed.boards) {
         if (!b.conditionsHold) continue;
         const CabinetParamBoard& board = placed.unit.m_arrBoard[b.index];
-        const std::string where = lineWhere + ": board " + std::to_string(b.index) + " " +
-                                  BoardName(b);
+        const std::string where =
+            lineWhere + ": board " + std::to_string(b.index) + " " + BoardName(b);
         CheckSizes(where, b.sizes[0], b.sizes[1], b.sizes[2]);
         PartUse boardUse = use;
         boardUse.kind = PartUse::Kind::kBoard;

@@ -36,7 +36,7 @@ struct PartUse {
 };
 
 struct Part {
-    std::string id;  // "P001", in the list's order
+    std::string id;    // "P001", in the list's order
     std::string name;  // the names of its uses, " / " between different ones
     std::string material;
     double thickness = 0;

@@ -57,9 +57,10 @@ TEST_F(DemoParts, IdenticalBoardsAreOnePartWithEveryUse) {
 }
 
 TEST_F(DemoParts, FrontsAreTheSegmentsOfTheDoorDivisionsAtTheDivisionsThickness) {
-    const PartsList list = PartsOf(R"({"job": "j", "units": [{"unit": "Drawers", "set": {"W": 500}}],
+    const PartsList list =
+        PartsOf(R"({"job": "j", "units": [{"unit": "Drawers", "set": {"W": 500}}],
         "materials": {"default": "Oak", "rules": [{"front": true, "material": "MDF"}]}})",
-                                   store);
+                store);
     std::vector<std::pair<double, double>> fronts;
     for (const Part& part : list.parts) {
         if (part.uses[0].kind != PartUse::Kind::kFront) continue;
@@ -186,8 +187,10 @@ TEST_F(DemoParts, MistakesOfTheLinesNameTheirLineAndKey) {
         const char* message;
     } cases[] = {
         {R"([{"unit": "Tall"}])", "job.json:1: units[0].unit: no unit 'Tall' in the demo library"},
-        {R"([{"unit": "Wall/Base"}])", "job.json:1: units[0].unit: no unit 'Wall/Base' in the demo library"},
-        {"[{\"unit\": \"Base\",\n \"set\": {\"X\": 5}}]", "job.json:2: units[0].set.X: unit 'Base' has no parameter X"},
+        {R"([{"unit": "Wall/Base"}])",
+         "job.json:1: units[0].unit: no unit 'Wall/Base' in the demo library"},
+        {"[{\"unit\": \"Base\",\n \"set\": {\"X\": 5}}]",
+         "job.json:2: units[0].set.X: unit 'Base' has no parameter X"},
         {R"([{"unit": "Base", "set": {"N": 2}}])",
          "job.json:1: units[0].set.N: N follows its formula 1+int(W/800) and cannot be set"},
         {R"([{"unit": "Base", "size": "600", "set": {"w": 900}}])",
@@ -209,8 +212,8 @@ TEST_F(DemoParts, MistakesOfTheLinesNameTheirLineAndKey) {
 }
 
 TEST_F(DemoParts, SetSizesKeepTheUnitsOwnBeforeThem) {
-    const Job job = ReadJob(R"({"job": "j", "units": [{"unit": "Corner", "set": {"H": 500, "C": 400}}]})",
-                            "job.json");
+    const Job job = ReadJob(
+        R"({"job": "j", "units": [{"unit": "Corner", "set": {"H": 500, "C": 400}}]})", "job.json");
     const PlacementSizes sizes = JobLineSizes(job, job.units[0], *FindJobUnit(store, "Corner"));
     EXPECT_EQ(sizes.size, (std::vector<double>{900, 900, 500}));
     EXPECT_EQ(sizes.extras, (std::vector<double>{18, 400}));
@@ -224,9 +227,10 @@ TEST_F(DemoParts, ABoardWithoutSizeOrABandOffItsOutlineFails) {
         ADD_FAILURE();
     } catch (const ToolError& e) {
         EXPECT_EQ(e.Status(), kExitFailure);
-        EXPECT_EQ(std::string(e.what()),
-                  "job.json:1: units[0] (Base/Base): board 2 Bottom is -6 x 542 x 18: a part needs a "
-                  "length, width and thickness above 0");
+        EXPECT_EQ(
+            std::string(e.what()),
+            "job.json:1: units[0] (Base/Base): board 2 Bottom is -6 x 542 x 18: a part needs a "
+            "length, width and thickness above 0");
     }
     UnitStore banded = store;
     banded.library.m_arrParamUnit[0].m_arrBoard[0].m_arrEdge[0].nEnd = 4;
@@ -234,9 +238,10 @@ TEST_F(DemoParts, ABoardWithoutSizeOrABandOffItsOutlineFails) {
         PartsOf(R"({"job": "j", "units": [{"unit": "Base"}]})", banded);
         ADD_FAILURE();
     } catch (const ToolError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "job.json:1: units[0] (Base/Base): board 0 Left side: edge band 0-4 names a point "
-                  "its outline does not have (it has 0 to 3)");
+        EXPECT_EQ(
+            std::string(e.what()),
+            "job.json:1: units[0] (Base/Base): board 0 Left side: edge band 0-4 names a point "
+            "its outline does not have (it has 0 to 3)");
     }
 }
 

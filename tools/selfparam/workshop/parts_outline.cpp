@@ -23,8 +23,8 @@ double FromStart(const OutlinePiece& piece, double angle) {
 }
 
 PartPoint OnArc(const OutlinePiece& piece, double fromStart) {
-    const double a = AngleOf(piece.centre, piece.start) +
-                     (piece.counterclockwise ? fromStart : -fromStart);
+    const double a =
+        AngleOf(piece.centre, piece.start) + (piece.counterclockwise ? fromStart : -fromStart);
     const double r = piece.Radius();
     return {piece.centre.x + r * std::cos(a), piece.centre.y + r * std::sin(a)};
 }
@@ -109,7 +109,8 @@ bool BoardOutline::Stretch(int first, int last, std::vector<size_t>& out) const 
 BoardOutline RectangleOutline(double length, double width) {
     const PartPoint corners[4] = {{0, 0}, {length, 0}, {length, width}, {0, width}};
     BoardOutline outline;
-    for (int k = 0; k < 4; ++k) outline.pieces.push_back(Straight(corners[k], corners[(k + 1) % 4]));
+    for (int k = 0; k < 4; ++k)
+        outline.pieces.push_back(Straight(corners[k], corners[(k + 1) % 4]));
     outline.elements = 4;
     return outline;
 }

@@ -52,7 +52,8 @@ Json OutlineJson(const std::vector<OutlinePiece>& pieces) {
 }  // namespace
 
 std::string UseText(const PartUse& use) {
-    if (use.kind == PartUse::Kind::kHandPart) return "part " + std::to_string(use.line + 1) + " " + use.name;
+    if (use.kind == PartUse::Kind::kHandPart)
+        return "part " + std::to_string(use.line + 1) + " " + use.name;
     std::string text = "line " + std::to_string(use.line + 1) +
                        (use.label.empty() ? "" : " (" + use.label + ")") + " " + use.unit;
     if (use.kind == PartUse::Kind::kBoard) return text + " board " + std::to_string(use.board);
@@ -84,11 +85,16 @@ Json PartsJson(const PartsList& list) {
                              {"from", PointJson(e.pieces.front().start)},
                              {"to", PointJson(e.pieces.back().end)}});
         for (const PartUse& u : part.uses) uses.push_back(UseJson(u));
-        Json p = {{"part", part.id},         {"name", part.name},
-                  {"material", part.material}, {"thickness", Length(part.thickness)},
-                  {"length", Length(part.length)}, {"width", Length(part.width)},
-                  {"count", part.count},     {"grain", part.grain},
-                  {"shaped", part.shaped},   {"edges", edges},
+        Json p = {{"part", part.id},
+                  {"name", part.name},
+                  {"material", part.material},
+                  {"thickness", Length(part.thickness)},
+                  {"length", Length(part.length)},
+                  {"width", Length(part.width)},
+                  {"count", part.count},
+                  {"grain", part.grain},
+                  {"shaped", part.shaped},
+                  {"edges", edges},
                   {"uses", uses}};
         if (part.shaped) p["outline"] = OutlineJson(part.outline);
         parts.push_back(p);
@@ -98,7 +104,8 @@ Json PartsJson(const PartsList& list) {
         edging.push_back({{"style", e.style},
                           {"stretches", e.stretches},
                           {"metres", DoubleToJson(std::round(e.metres * 1000) / 1000)}});
-    return {{"job", list.job}, {"instances", list.Instances()}, {"parts", parts}, {"edging", edging}};
+    return {
+        {"job", list.job}, {"instances", list.Instances()}, {"parts", parts}, {"edging", edging}};
 }
 
 std::string DxfIndexCsv(const PartsList& list) {

@@ -13,8 +13,8 @@ constexpr double kPointsPerMm = 72 / 25.4;
 }  // namespace
 
 PdfDocument::PdfDocument(double widthMm, double heightMm, const std::string& title) {
-    m_surface = cairo_pdf_surface_create_for_stream(&PdfDocument::Append, this,
-                                                    widthMm * kPointsPerMm, heightMm * kPointsPerMm);
+    m_surface = cairo_pdf_surface_create_for_stream(
+        &PdfDocument::Append, this, widthMm * kPointsPerMm, heightMm * kPointsPerMm);
     cairo_pdf_surface_set_metadata(m_surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
     cairo_pdf_surface_set_metadata(m_surface, CAIRO_PDF_METADATA_CREATOR, "selfparam");
     m_cairo = cairo_create(m_surface);
@@ -75,7 +75,8 @@ void OutlinePath(cairo_t* cr, const std::vector<OutlinePiece>& pieces, bool clos
             continue;
         }
         const double r = piece.Radius(), sweep = piece.Sweep();
-        const double from = std::atan2(piece.start.y - piece.centre.y, piece.start.x - piece.centre.x);
+        const double from =
+            std::atan2(piece.start.y - piece.centre.y, piece.start.x - piece.centre.x);
         if (piece.counterclockwise)
             cairo_arc(cr, piece.centre.x, piece.centre.y, r, from, from + sweep);
         else
@@ -114,8 +115,8 @@ void DrawPartPicture(cairo_t* cr, const Part& part, double x, double y, double w
     }
     if (part.grain) {
         // An arrow along the length through the middle.
-        const double midY = bottom - part.width * scale / 2, from = left + part.length * scale * 0.2,
-                     to = left + part.length * scale * 0.8;
+        const double midY = bottom - part.width * scale / 2,
+                     from = left + part.length * scale * 0.2, to = left + part.length * scale * 0.8;
         const double head = std::min(1.5, (to - from) / 3);
         cairo_set_line_width(cr, 0.25);
         cairo_move_to(cr, from, midY);

@@ -225,6 +225,13 @@ TEST_F(ToolJob, LabelLayoutsThatDoNotFitAreUsageErrors) {
         EXPECT_EQ(run.err, std::string("selfparam job labels: ") + c.message + "\n");
     }
     EXPECT_TRUE(folder.Names().size() == 2u);  // kitdat and job.json: nothing written
+
+    WriteJob(R"({"job": "k", "units": [{"unit": "Base", "count": 100000}]})");
+    const ToolRun run = Tool({"job", "labels", folder.File("job.json"), "-o", folder.File("l.pdf")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "selfparam job labels: the job has 700000 part instances: one PDF holds at most "
+                       "50000 labels\n");
+    EXPECT_TRUE(folder.Names().size() == 2u);
 }
 
 TEST_F(ToolJob, TheDrawingsHaveAPageForEachLineWithItsParts) {

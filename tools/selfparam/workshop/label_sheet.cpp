@@ -116,6 +116,10 @@ std::string LabelCode(const std::string& job, const Part& part) {
 }
 
 std::string LabelsPdf(const PartsList& list, const LabelLayout& layout) {
+    if (list.Instances() > kMostLabels)
+        throw Failure("the job has " + std::to_string(list.Instances()) +
+                      " part instances: one PDF holds at most " + std::to_string(kMostLabels) +
+                      " labels");
     PdfDocument pdf(kPageWidth, kPageHeight, list.job + ": labels");
     cairo_t* cr = pdf.Cairo();
     const int perPage = layout.columns * layout.rows;

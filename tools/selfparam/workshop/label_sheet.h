@@ -4,6 +4,7 @@
 // and a QR code of the job's name and the part's id.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "workshop/parts_list.h"
@@ -18,8 +19,11 @@ struct LabelLayout {
 // or labels that do not fit on an A4 sheet (210 x 297 mm).
 LabelLayout ReadLabelLayout(const std::string& layout, const std::string& size);
 
+// One PDF holds at most this many labels.
+constexpr int64_t kMostLabels = 50000;
+
 // The labels as a PDF, in the list's order of parts and uses. A Failure when a
-// QR code cannot hold the job's name and a part's id.
+// QR code cannot hold the job's name and a part's id, or for more than kMostLabels.
 std::string LabelsPdf(const PartsList& list, const LabelLayout& layout);
 
 // What a part's QR code holds: "job: NAME\npart: ID".

@@ -62,6 +62,9 @@ Shape ShapeOf(const BoardOutline& local, const std::vector<tagBoardEdge>& bands,
     shape.grain = grain != GrainRun::kNone;
     shape.length = blank.turned ? blank.box.Height() : blank.box.Width();
     shape.width = blank.turned ? blank.box.Width() : blank.box.Height();
+    if (!(shape.length > 0 && shape.width > 0 && std::isfinite(shape.length + shape.width)))
+        throw Failure(where + ": its outline's box is " + NumberText(shape.length) + " x " +
+                      NumberText(shape.width) + ": a part needs a length and width above 0");
     for (const OutlinePiece& piece : local.pieces) shape.outline.push_back(blank.Apply(piece));
     shape.shaped = !IsItsRectangle(shape.outline);
 

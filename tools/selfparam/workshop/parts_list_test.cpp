@@ -232,6 +232,18 @@ TEST_F(DemoParts, ABoardWithoutSizeOrABandOffItsOutlineFails) {
             "job.json:1: units[0] (Base/Base): board 2 Bottom is -6 x 542 x 18: a part needs a "
             "length, width and thickness above 0");
     }
+    UnitStore flat = store;
+    // The corner's bottom drawn along one line: an outline without a width.
+    for (ParamPtWithSegProp& point : flat.library.m_arrParamUnit[2].m_arrBoard[2].m_arrContour)
+        point.m_Point.m_strY = "0", point.m_SegProp.m_bLine = 1;
+    try {
+        PartsOf(R"({"job": "j", "units": [{"unit": "Corner"}]})", flat);
+        ADD_FAILURE();
+    } catch (const ToolError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "job.json:1: units[0] (Base/Corner): board 2 Bottom: its outline's box is 900 x 0: a "
+                  "part needs a length and width above 0");
+    }
     UnitStore banded = store;
     banded.library.m_arrParamUnit[0].m_arrBoard[0].m_arrEdge[0].nEnd = 4;
     try {

@@ -34,12 +34,13 @@ size_t UnitsHeld(const StorePath& store) {
 }
 
 int RunImport(const ImportOptions& options) {
-    LibraryFolder read;
-    try {
-        read = ReadLibraryFolder(options.folder);
-    } catch (const ToolError& e) {
-        throw ToolError(e.Status(), std::string(e.what()) + "\n(nothing was written)");
-    }
+    const LibraryFolder read = [&options] {
+        try {
+            return ReadLibraryFolder(options.folder);
+        } catch (const ToolError& e) {
+            throw ToolError(e.Status(), std::string(e.what()) + "\n(nothing was written)");
+        }
+    }();
     const StorePath to = ChosenStore(options.store);
     if (!options.replace) {
         const size_t held = UnitsHeld(to);

@@ -42,58 +42,8 @@ struct FieldDifference {
 
 namespace record_diff {
 
-// The fields of two records of one type in pairs: fn(name, fieldOfA, fieldOfB).
-template <class T, class Fn>
-void ForEachFieldPair(const T& a, const T& b, Fn&& fn) {
-    constexpr size_t kMostFields = 64;
-    const void* fields[kMostFields];
-    size_t count = 0;
-    auto collect = [&](const char*, auto& field) {
-        if (count == kMostFields) throw std::logic_error("a record of more than 64 fields");
-        fields[count++] = &field;
-    };
-    const_cast<T&>(a).VisitFields(collect);
-    size_t at = 0;
-    auto pair = [&](const char* name, auto& fieldOfB) {
-        using Field = std::remove_reference_t<decltype(fieldOfB)>;
-        fn(name, *static_cast<const Field*>(fields[at++]), static_cast<const Field&>(fieldOfB));
-    };
-    const_cast<T&>(b).VisitFields(pair);
-}
-
-inline bool Same(int a, int b) { return a == b; }
-inline bool Same(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-inline bool Same(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-inline bool Same(const std::string& a, const std::string& b) { return a == b; }
-template <class T>
-bool Same(const std::vector<T>& a, const std::vector<T>& b);
-template <class T, size_t N>
-bool Same(const T (&a)[N], const T (&b)[N]);
-template <class A, class B>
-bool Same(const std::pair<A, B>& a, const std::pair<A, B>& b) {
-    return Same(a.first, b.first) && Same(a.second, b.second);
-}
-template <class T, class = std::enable_if_t<json_fields::HasFields<T>::value>>
-bool Same(const T& a, const T& b) {
-    bool same = true;
-    ForEachFieldPair(a, b, [&same](const char*, const auto& fa, const auto& fb) {
-        same = same && Same(fa, fb);
-    });
-    return same;
-}
-template <class T>
-bool Same(const std::vector<T>& a, const std::vector<T>& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (!Same(a[i], b[i])) return false;
-    return true;
-}
-template <class T, size_t N>
-bool Same(const T (&a)[N], const T (&b)[N]) {
-    for (size_t i = 0; i < N; ++i)
-        if (!Same(a[i], b[i])) return false;
-    return true;
-}
+using json_fields::ForEachFieldPair;
+using json_fields::Same;
 
 // What the records around a field make of every difference within it.
 struct Context {

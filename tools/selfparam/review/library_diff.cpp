@@ -61,13 +61,23 @@ Side Classify(const std::string& given) {
     return side;
 }
 
-void LoadStore(Side& side, int codePage) {
-    side.library = ReadStore(side.store);
+void LoadStore(Side& side) {
+    CabinetSelfDefParamUnitLib read = ReadStore(side.store);  // assigning a library copies it
+    side.library.m_arrText.swap(read.m_arrText);
+    side.library.m_arrParamUnit.swap(read.m_arrParamUnit);
     side.shown = side.store.Shown();
-    const FolderLayout layout = LayoutOf(side.library, codePage);
-    for (size_t file : layout.fileOfUnit) side.fileOfUnit.push_back(layout.files[file].path);
     for (const CabinetSelfDefParamUnit& unit : side.library.m_arrParamUnit)
         side.compared.push_back(&unit);
+}
+
+// What tells a unit in the order: its file between two folders, else its name
+// (without regard to case; every unit is compared then).
+std::vector<std::string> OrderKeys(const Side& side, bool files) {
+    if (files) return side.fileOfUnit;
+    std::vector<std::string> keys;
+    for (const CabinetSelfDefParamUnit* unit : side.compared)
+        keys.push_back(MakeUpperMultibyte(unit->m_strName));
+    return keys;
 }
 
 bool PlainFileText(const std::string& path, std::string& text) {
@@ -109,8 +119,8 @@ std::set<std::string> SameFiles(const Side& a, const Side& b) {
     return same;
 }
 
-// Whether the units both sides hold (by their files, the n-th of a file with its
-// n-th) stand in another order.
+// Whether the units both sides hold (by their keys, the n-th of a key with its n-th)
+// stand in another order.
 bool OrderChanged(const std::vector<std::string>& a, const std::vector<std::string>& b) {
     auto keys = [](const std::vector<std::string>& files) {
         std::vector<std::pair<std::string, size_t>> keyed;
@@ -206,7 +216,8 @@ void Compare(Side& a, Side& b, LibraryDiff& diff) {
     diff.library = DiffRecords(libA, libB, forms);
     unitsA.swap(libA.m_arrParamUnit);
     unitsB.swap(libB.m_arrParamUnit);
-    diff.orderChanged = OrderChanged(a.fileOfUnit, b.fileOfUnit);
+    const bool files = a.folder && b.folder;
+    diff.orderChanged = OrderChanged(OrderKeys(a, files), OrderKeys(b, files));
 }
 
 std::string Shown(const UnitName& unit) {
@@ -295,7 +306,7 @@ LibraryDiff DiffLibraries(const std::string& a, const std::string& b, int codePa
     LibraryDiff diff;
     diff.codePage = codePage;
     for (Side* side : {&sideA, &sideB})
-        if (!side->folder) LoadStore(*side, codePage);
+        if (!side->folder) LoadStore(*side);
     const std::set<std::string> same =
         sideA.folder && sideB.folder ? SameFiles(sideA, sideB) : std::set<std::string>();
     for (Side* side : {&sideA, &sideB})

@@ -325,13 +325,42 @@ std::set<std::string> UnitFilesIn(const std::string& folder, Mistakes& mistakes)
     return files;
 }
 
+// A unit file: the units of its name as record documents, their fields that are
+// those of a new unit left out (a reader starts from a new unit).
+std::string UnitFileText(const CabinetSelfDefParamUnitLib& library, const UnitFile& file,
+                         const JsonForms& forms) {
+    const CabinetSelfDefParamUnit& fresh = json_lines::Fresh<CabinetSelfDefParamUnit>();
+    std::string text = "{\n  \"";
+    text += kDocumentClassKey;
+    text += "\": \"";
+    text += kUnitClass;
+    text += "\",\n  \"";
+    text += kDocumentCodePageKey;
+    text += "\": " + std::to_string(forms.codePage) + ",\n  \"";
+    if (file.units.size() == 1) {
+        text += kDocumentFieldsKey;
+        text += "\": ";
+        AppendFieldsAsJsonLines(library.m_arrParamUnit[file.units[0]], fresh, forms, 2,
+                                std::strlen(kDocumentFieldsKey) + 6, text);
+    } else {
+        text += kUnitsKey;
+        text += "\": [\n";
+        for (size_t i = 0; i < file.units.size(); ++i) {
+            text += i ? ",\n    " : "    ";
+            AppendFieldsAsJsonLines(library.m_arrParamUnit[file.units[i]], fresh, forms, 4, 4,
+                                    text);
+        }
+        text += "\n  ]";
+    }
+    return text + "\n}\n";
+}
+
 }  // namespace
 
 FolderLayout LayoutOf(const CabinetSelfDefParamUnitLib& library, int codePage) {
     FolderLayout layout;
     std::unordered_map<std::string, size_t> fileOfName;           // names folded
     std::unordered_map<std::string, std::string> folderOfFolder;  // folded to its file name
-    std::map<std::string, std::string> folded;                    // case-blind form to a path
     auto longest = [](const std::string& fileName, const CabinetSelfDefParamUnit& unit) {
         if (fileName.size() <= kLongestFileName) return;
         throw Failure("unit '" + ForPeople(unit.m_strName) + "' (folder '" +
@@ -365,36 +394,33 @@ FolderLayout LayoutOf(const CabinetSelfDefParamUnitLib& library, int codePage) {
         longest(fileName, unit);
         const std::string path = folder->second + "/" + fileName;
         layout.files.push_back({path, {i}});
-        const auto [same, alone] = folded.emplace(FoldedFileName(path), path);
-        if (!alone)
-            layout.warnings.push_back(same->second + " and " + path +
-                                      " differ in letter case alone: a file system that ignores "
-                                      "case keeps one of them");
     }
     return layout;
+}
+
+std::vector<std::string> CaseBlindCollisions(const FolderLayout& layout) {
+    std::vector<std::string> warnings;
+    std::map<std::string, std::string> folded;  // case-blind form to a path
+    for (const UnitFile& file : layout.files) {
+        const auto [same, alone] = folded.emplace(FoldedFileName(file.path), file.path);
+        if (!alone)
+            warnings.push_back(same->second + " and " + file.path +
+                               " differ in letter case alone: a file system that ignores case "
+                               "keeps one of them");
+    }
+    return warnings;
 }
 
 std::vector<FolderText> LibraryFolderTexts(CabinetSelfDefParamUnitLib& library, int codePage,
                                            std::vector<std::string>& warnings) {
     const FolderLayout layout = LayoutOf(library, codePage);
-    warnings.insert(warnings.end(), layout.warnings.begin(), layout.warnings.end());
+    const std::vector<std::string> collisions = CaseBlindCollisions(layout);
+    warnings.insert(warnings.end(), collisions.begin(), collisions.end());
     const JsonForms forms{codePage};
     std::vector<FolderText> texts;
     texts.reserve(layout.files.size() + 1);
-    for (const UnitFile& file : layout.files) {
-        Json document;
-        if (file.units.size() == 1) {
-            document = RecordDocument(kUnitClass, codePage,
-                                      FieldsToJson(library.m_arrParamUnit[file.units[0]], forms));
-        } else {
-            document[kDocumentClassKey] = kUnitClass;
-            document[kDocumentCodePageKey] = codePage;
-            Json& units = document[kUnitsKey] = Json::array();
-            for (size_t unit : file.units)
-                units.push_back(FieldsToJson(library.m_arrParamUnit[unit], forms));
-        }
-        texts.push_back({file.path, JsonLinesText(document)});
-    }
+    for (const UnitFile& file : layout.files)
+        texts.push_back({file.path, UnitFileText(library, file, forms)});
     // The library's own fields, its units aside.
     std::vector<CabinetSelfDefParamUnit> units;
     units.swap(library.m_arrParamUnit);
@@ -466,7 +492,6 @@ FolderWritten WriteLibraryFolder(const std::string& folder, const std::vector<Fo
         if (EntryAt(path) == Entry::kFile && unlink(path.c_str()) == 0) ++result.removed;
         rmdir(path.substr(0, path.rfind('/')).c_str());  // only when emptied
     }
-    if (!SyncFileSystem(folder)) throw Failure(folder + ": the files did not reach the disk");
     return result;
 }
 
@@ -548,6 +573,7 @@ LibraryFolder ReadLibraryFolder(const std::string& folder) {
     read.library.m_arrText = index.library.m_arrText;
     std::map<std::string, size_t> taken;
     std::vector<size_t> placeInFile;
+    read.library.m_arrParamUnit.reserve(index.fileOfUnit.size());  // a unit's move may copy it
     for (const std::string& path : index.fileOfUnit) {
         placeInFile.push_back(taken[path]++);
         read.library.m_arrParamUnit.push_back(std::move(unitsOf[path][placeInFile.back()]));

@@ -26,14 +26,15 @@ struct UnitFile {
 struct FolderLayout {
     std::vector<UnitFile> files;     // in the order of their first unit
     std::vector<size_t> fileOfUnit;  // for each unit of the library, its file
-    // Files that a file system blind to letter case beyond ASCII takes for one.
-    std::vector<std::string> warnings;
 };
 
 // The files of a library's units, texts in codePage (the active code page, whose
 // letter case the names are matched without). A Failure names a unit whose name or
 // folder makes a file name longer than a file system takes.
 FolderLayout LayoutOf(const CabinetSelfDefParamUnitLib& library, int codePage);
+// The files of a layout that a file system blind to letter case beyond ASCII (as
+// Windows' and macOS's) takes for one, a warning each: the library tells "Ą" from "ą".
+std::vector<std::string> CaseBlindCollisions(const FolderLayout& layout);
 
 // One file of a folder, its path from the folder and its whole text.
 struct FolderText {

@@ -77,16 +77,16 @@ TEST_F(LibraryFolderTest, EachUnitHasTheFileItsNamesGiveAndCaseOnlyDifferencesSh
                          "%6Cibrary.json/x%2E.json", "%/%.json", "%81/ok.json"}));
     EXPECT_EQ(layout.files[0].units, (std::vector<size_t>{0, 3, 4}));
     EXPECT_EQ(layout.fileOfUnit, (std::vector<size_t>{0, 1, 2, 0, 0, 3, 4, 5, 6}));
-    EXPECT_TRUE(layout.warnings.empty());
+    EXPECT_TRUE(CaseBlindCollisions(layout).empty());
 
     SetActiveCodePage(1250);
     const FolderLayout polish =
         LayoutOf(LibraryOf({Named("Szafki", "\xA5"), Named("Szafki", "\xB9")}), 1250);
     ASSERT_EQ(polish.files.size(), 2u);  // Ą and ą are two names to the library
-    ASSERT_EQ(polish.warnings.size(), 1u);
-    EXPECT_NE(polish.warnings[0].find("Szafki/\xC4\x84.json and Szafki/\xC4\x85.json"),
-              std::string::npos)
-        << polish.warnings[0];
+    const std::vector<std::string> warnings = CaseBlindCollisions(polish);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("Szafki/\xC4\x84.json and Szafki/\xC4\x85.json"), std::string::npos)
+        << warnings[0];
 }
 
 // The folder's files are the contract: golden text of library.json and of a
@@ -119,60 +119,42 @@ TEST_F(LibraryFolderTest, TheFilesAreGoldenText) {
               "  ]\n"
               "}\n");
     EXPECT_EQ(texts[0].path, "Wall/Shelf.json");
-    const std::string unit =
-        "    {\n"
-        "      \"m_strFolder\": \"Wall\",\n"
-        "      \"m_strName\": \"NAME\",\n"
-        "      \"m_strInfo1\": \"\",\n"
-        "      \"m_nUnitKind\": 0,\n"
-        "      \"m_nUnitValue1\": 0,\n"
-        "      \"m_nUnitValue2\": 0,\n"
-        "      \"m_strInfo2\": \"\",\n"
-        "      \"m_arrParam\": [\n"
-        "        {\n"
-        "          \"m_strName\": \"W\",\n"
-        "          \"m_strText1\": \"\",\n"
-        "          \"m_dValue\": 0.1,\n"
-        "          \"m_strText2\": \"\",\n"
-        "          \"m_nKind\": 0,\n"
-        "          \"m_arrSelect\": [],\n"
-        "          \"m_nOption\": 0,\n"
-        "          \"m_strRelFormula\": \"\",\n"
-        "          \"m_nMode\": 2\n"
-        "        }\n"
-        "      ],\n"
-        "      \"m_arrTextPair\": [],\n"
-        "      \"m_arrParam2\": [],\n"
-        "      \"m_arrBoard\": [],\n"
-        "      \"m_bRectContour\": 1,\n"
-        "      \"m_arrContour1\": [],\n"
-        "      \"m_bContour2Same\": 1,\n"
-        "      \"m_arrContour2\": [],\n"
-        "      \"m_arrWallEdge1\": [],\n"
-        "      \"m_arrWallEdge3\": [],\n"
-        "      \"m_arrWallEdge2\": [],\n"
-        "      \"m_arrWallEdge4\": [],\n"
-        "      \"m_arrDoorDiv\": [],\n"
-        "      \"m_dValue1\": 0.0,\n"
-        "      \"m_dValue2\": 0.0,\n"
-        "      \"m_arrAsse\": [],\n"
-        "      \"m_arrSlideDoor\": [],\n"
-        "      \"m_bHasDoorStyle\": 0,\n"
-        "      \"m_nDoorStyleOption\": 1,\n"
-        "      \"m_DoorStyle\": {\n";
-    auto named = [&unit](const char* name) {
-        std::string text = unit;
-        text.replace(text.find("NAME"), 4, name);
-        return text;
-    };
-    const std::string head =
-        "{\n"
-        "  \"class\": \"CabinetSelfDefParamUnit\",\n"
-        "  \"codePage\": 936,\n"
-        "  \"units\": [\n" +
-        named("Shelf");
-    EXPECT_EQ(texts[0].text.compare(0, head.size(), head), 0) << texts[0].text;
-    EXPECT_NE(texts[0].text.find("    },\n" + named("SHELF")), std::string::npos) << texts[0].text;
+    // The fields a new unit holds are left out.
+    EXPECT_EQ(texts[0].text,
+              "{\n"
+              "  \"class\": \"CabinetSelfDefParamUnit\",\n"
+              "  \"codePage\": 936,\n"
+              "  \"units\": [\n"
+              "    {\n"
+              "      \"m_strFolder\": \"Wall\",\n"
+              "      \"m_strName\": \"Shelf\",\n"
+              "      \"m_arrParam\": [\n"
+              "        {\"m_strName\": \"W\", \"m_dValue\": 0.1}\n"
+              "      ]\n"
+              "    },\n"
+              "    {\n"
+              "      \"m_strFolder\": \"Wall\",\n"
+              "      \"m_strName\": \"SHELF\",\n"
+              "      \"m_arrParam\": [\n"
+              "        {\"m_strName\": \"W\", \"m_dValue\": 0.1}\n"
+              "      ]\n"
+              "    }\n"
+              "  ]\n"
+              "}\n");
+    small.m_arrParam[0].m_dValue = 100;  // a new parameter's: nothing of the unit but its names
+    small.m_strFolder = "Cabinet";
+    lib = LibraryOf({small});
+    EXPECT_EQ(LibraryFolderTexts(lib, 936, warnings)[0].text,
+              "{\n"
+              "  \"class\": \"CabinetSelfDefParamUnit\",\n"
+              "  \"codePage\": 936,\n"
+              "  \"fields\": {\n"
+              "    \"m_strName\": \"Shelf\",\n"
+              "    \"m_arrParam\": [\n"
+              "      {\"m_strName\": \"W\"}\n"
+              "    ]\n"
+              "  }\n"
+              "}\n");
 }
 
 // import(export(L)) gives L's bytes, whatever the names, in both code pages.
@@ -226,19 +208,21 @@ TEST_F(LibraryFolderTest, EveryMistakeOfAHandEditedFolderIsNamedWithItsLine) {
     } cases[] = {
         {"no JSON",
          {{"Base/Base.json", "\"m_nCode\": 1,", "\"m_nCode\": 1,,"}},
-         {"Base/Base.json:62: not JSON: syntax error while parsing object key"}},
+         {"Base/Base.json:15: not JSON: syntax error while parsing object key"}},
         {"a wrong type and an unknown field in one file",
          {{"Base/Base.json", "\"m_nCode\": 1,", "\"m_nCode\": \"one\","},
-          {"Base/Base.json", "\"m_nUcsType\": 0,", "\"m_nUcsTyp\": 0,"}},
-         {"Base/Base.json:62: fields.m_arrBoard[0].m_nCode: expected an integer",
-          "Base/Base.json:70: fields.m_arrBoard[0].m_nUcsTyp: no such field"}},
+          {"Base/Base.json", "\"m_strText1\": \"Left side\"", "\"m_strTxt1\": \"Left side\""}},
+         {"Base/Base.json:15: fields.m_arrBoard[0].m_nCode: expected an integer",
+          "Base/Base.json:16: fields.m_arrBoard[0].m_strTxt1: no such field"}},
         {"a key given twice",
-         {{"Wall/Wall.json", "\"m_nUnitKind\": 0,", "\"m_nUnitKind\": 0, \"m_nUnitKind\": 1,"}},
-         {"Wall/Wall.json:8: fields.m_nUnitKind: given twice"}},
+         {{"Wall/Wall.json", "\"m_strFolder\": \"Wall\",",
+           "\"m_strFolder\": \"Wall\", \"m_strFolder\": \"Wall\","}},
+         {"Wall/Wall.json:5: fields.m_strFolder: given twice"}},
         {"a text no code page holds",
-         {{"Wall/Wall.json", "\"m_strInfo1\": \"\"", "\"m_strInfo1\": \"\xC5\x81\""}},
-         {"Wall/Wall.json:7: fields.m_strInfo1: the text has a character that code page 936 cannot "
-          "hold"}},
+         {{"Wall/Wall.json", "\"m_strText1\": \"Left side\"", "\"m_strText1\": \"\xC5\x81\""}},
+         {"Wall/Wall.json:16: fields.m_arrBoard[0].m_strText1: the text has a character that code "
+          "page 936 "
+          "cannot hold"}},
         {"another class and code page",
          {{"Wall/Wall.json", "\"CabinetSelfDefParamUnit\"", "\"CabinetParamBoard\""},
           {"Wall/Wall.json", "\"codePage\": 936", "\"codePage\": 1250"}},

@@ -174,15 +174,15 @@ int IntFromJson(const Json& value, const std::string& path) {
 
 namespace json_fields {
 
-void ExpectArray(const Json& value, const std::string& path, size_t size) {
-    if (!value.is_array()) throw JsonFieldError(path, "expected an array");
+void ExpectArray(const Json& value, const FieldPlace& at, size_t size) {
+    if (!value.is_array()) throw JsonFieldError(at.Path(), "expected an array");
     if (size != 0 && value.size() != size)
-        throw JsonFieldError(path, "expected an array of " + std::to_string(size) +
-                                       " elements, not " + std::to_string(value.size()));
+        throw JsonFieldError(at.Path(), "expected an array of " + std::to_string(size) +
+                                            " elements, not " + std::to_string(value.size()));
 }
 
-void ExpectObject(const Json& value, const std::string& path) {
-    if (!value.is_object()) throw JsonFieldError(path, "expected an object of fields");
+void ExpectObject(const Json& value, const FieldPlace& at) {
+    if (!value.is_object()) throw JsonFieldError(at.Path(), "expected an object of fields");
 }
 
 }  // namespace json_fields

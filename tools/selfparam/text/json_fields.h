@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -77,8 +78,28 @@ inline std::string ElementPath(const std::string& owner, size_t index) {
     return owner + "[" + std::to_string(index) + "]";
 }
 
-void ExpectArray(const Json& value, const std::string& path, size_t size);  // size 0: any
-void ExpectObject(const Json& value, const std::string& path);
+// Where a value being read lies: its path is made only for an error.
+struct FieldPlace {
+    const FieldPlace* owner = nullptr;  // null: the record read
+    const char* name = nullptr;         // a field's name; null for an element
+    size_t index = 0;
+    std::string Path() const {
+        if (!owner) return "";
+        return name ? FieldPath(owner->Path(), name) : ElementPath(owner->Path(), index);
+    }
+};
+
+void ExpectArray(const Json& value, const FieldPlace& at, size_t size);  // size 0: any
+void ExpectObject(const Json& value, const FieldPlace& at);
+// Runs read, an error of which (raised with no path) takes the place's path.
+template <class Read>
+void AtPlace(const FieldPlace& at, Read&& read) {
+    try {
+        read();
+    } catch (const JsonFieldError& e) {
+        throw JsonFieldError(at.Path(), e.Problem());
+    }
+}
 
 template <class T>
 struct Form;
@@ -88,8 +109,8 @@ Json Write(T& field, const JsonForms& forms) {
     return Form<T>::Write(field, forms);
 }
 template <class T>
-void Read(const Json& value, T& field, const JsonForms& forms, const std::string& path) {
-    Form<T>::Read(value, field, forms, path);
+void Read(const Json& value, T& field, const JsonForms& forms, const FieldPlace& at) {
+    Form<T>::Read(value, field, forms, at);
 }
 
 template <class T>
@@ -107,24 +128,36 @@ struct Form {
         }
     };
     struct Names {
-        std::vector<std::string> names;
+        std::vector<const char*> names;
         template <class F>
         void operator()(const char* name, F&) {
-            names.emplace_back(name);
+            names.push_back(name);
         }
     };
+    // The field names of the type, listed once.
+    static const std::vector<const char*>& FieldNames(T& record) {
+        static const std::vector<const char*> names = [&record] {
+            Names fields;
+            record.VisitFields(fields);
+            return fields.names;
+        }();
+        return names;
+    }
     struct Reader {
         const Json& object;
         const JsonForms& forms;
-        const std::string& path;
+        const FieldPlace& at;
+        Json::const_iterator next;  // after the member read last: fields come in their order
         template <class F>
         void operator()(const char* name, F& field) {
-            const auto found = object.find(name);
+            const auto found =
+                next != object.end() && next.key() == name ? next : object.find(name);
             if (found == object.end()) return;
-            if (!forms.errors)
-                return json_fields::Read(*found, field, forms, FieldPath(path, name));
+            next = std::next(found);
+            const FieldPlace place{&at, name};
+            if (!forms.errors) return json_fields::Read(*found, field, forms, place);
             try {
-                json_fields::Read(*found, field, forms, FieldPath(path, name));
+                json_fields::Read(*found, field, forms, place);
             } catch (const JsonFieldError& e) {
                 forms.errors->push_back(e);
             }
@@ -137,20 +170,24 @@ struct Form {
         record.VisitFields(writer);
         return object;
     }
-    static void Read(const Json& value, T& record, const JsonForms& forms,
-                     const std::string& path) {
-        ExpectObject(value, path);
-        Names fields;
-        record.VisitFields(fields);
+    static void Read(const Json& value, T& record, const JsonForms& forms, const FieldPlace& at) {
+        ExpectObject(value, at);
+        const std::vector<const char*>& names = FieldNames(record);
+        size_t expected = 0;  // the name after the last one found
         for (const auto& item : value.items()) {
             bool known = false;
-            for (const std::string& name : fields.names) known = known || name == item.key();
+            for (size_t tried = 0; tried < names.size() && !known; ++tried) {
+                const size_t k = (expected + tried) % names.size();
+                if (item.key() != names[k]) continue;
+                known = true;
+                expected = k + 1;
+            }
             if (known) continue;
-            const JsonFieldError unknown(FieldPath(path, item.key().c_str()), "no such field");
+            const JsonFieldError unknown(FieldPath(at.Path(), item.key().c_str()), "no such field");
             if (!forms.errors) throw unknown;
             forms.errors->push_back(unknown);
         }
-        Reader reader{value, forms, path};
+        Reader reader{value, forms, at, value.begin()};
         record.VisitFields(reader);
     }
 };
@@ -158,30 +195,29 @@ struct Form {
 template <>
 struct Form<int> {
     static Json Write(int& v, const JsonForms&) { return v; }
-    static void Read(const Json& j, int& v, const JsonForms&, const std::string& path) {
-        v = IntFromJson(j, path);
+    static void Read(const Json& j, int& v, const JsonForms&, const FieldPlace& at) {
+        AtPlace(at, [&] { v = IntFromJson(j, ""); });
     }
 };
 template <>
 struct Form<double> {
     static Json Write(double& v, const JsonForms&) { return DoubleToJson(v); }
-    static void Read(const Json& j, double& v, const JsonForms&, const std::string& path) {
-        v = DoubleFromJson(j, path);
+    static void Read(const Json& j, double& v, const JsonForms&, const FieldPlace& at) {
+        AtPlace(at, [&] { v = DoubleFromJson(j, ""); });
     }
 };
 template <>
 struct Form<float> {
     static Json Write(float& v, const JsonForms&) { return FloatToJson(v); }
-    static void Read(const Json& j, float& v, const JsonForms&, const std::string& path) {
-        v = FloatFromJson(j, path);
+    static void Read(const Json& j, float& v, const JsonForms&, const FieldPlace& at) {
+        AtPlace(at, [&] { v = FloatFromJson(j, ""); });
     }
 };
 template <>
 struct Form<std::string> {
     static Json Write(std::string& v, const JsonForms& forms) { return forms.Text(v); }
-    static void Read(const Json& j, std::string& v, const JsonForms& forms,
-                     const std::string& path) {
-        v = forms.ReadText(j, path);
+    static void Read(const Json& j, std::string& v, const JsonForms& forms, const FieldPlace& at) {
+        AtPlace(at, [&] { v = forms.ReadText(j, ""); });
     }
 };
 
@@ -193,11 +229,11 @@ struct Form<std::vector<T>> {
         return array;
     }
     static void Read(const Json& j, std::vector<T>& list, const JsonForms& forms,
-                     const std::string& path) {
-        ExpectArray(j, path, 0);
+                     const FieldPlace& at) {
+        ExpectArray(j, at, 0);
         std::vector<T> read(j.size());
         for (size_t i = 0; i < read.size(); ++i)
-            json_fields::Read(j[i], read[i], forms, ElementPath(path, i));
+            json_fields::Read(j[i], read[i], forms, FieldPlace{&at, nullptr, i});
         list = std::move(read);
     }
 };
@@ -209,11 +245,10 @@ struct Form<T[N]> {
         for (T& element : array) out.push_back(json_fields::Write(element, forms));
         return out;
     }
-    static void Read(const Json& j, T (&array)[N], const JsonForms& forms,
-                     const std::string& path) {
-        ExpectArray(j, path, N);
+    static void Read(const Json& j, T (&array)[N], const JsonForms& forms, const FieldPlace& at) {
+        ExpectArray(j, at, N);
         for (size_t i = 0; i < N; ++i)
-            json_fields::Read(j[i], array[i], forms, ElementPath(path, i));
+            json_fields::Read(j[i], array[i], forms, FieldPlace{&at, nullptr, i});
     }
 };
 
@@ -224,12 +259,67 @@ struct Form<std::pair<A, B>> {
             {json_fields::Write(pair.first, forms), json_fields::Write(pair.second, forms)});
     }
     static void Read(const Json& j, std::pair<A, B>& pair, const JsonForms& forms,
-                     const std::string& path) {
-        ExpectArray(j, path, 2);
-        json_fields::Read(j[0], pair.first, forms, ElementPath(path, 0));
-        json_fields::Read(j[1], pair.second, forms, ElementPath(path, 1));
+                     const FieldPlace& at) {
+        ExpectArray(j, at, 2);
+        json_fields::Read(j[0], pair.first, forms, FieldPlace{&at, nullptr, 0});
+        json_fields::Read(j[1], pair.second, forms, FieldPlace{&at, nullptr, 1});
     }
 };
+
+// The fields of two records of one type in pairs: fn(name, fieldOfA, fieldOfB).
+template <class T, class Fn>
+void ForEachFieldPair(const T& a, const T& b, Fn&& fn) {
+    constexpr size_t kMostFields = 64;
+    const void* fields[kMostFields];
+    size_t count = 0;
+    auto collect = [&](const char*, auto& field) {
+        if (count == kMostFields) throw std::logic_error("a record of more than 64 fields");
+        fields[count++] = &field;
+    };
+    const_cast<T&>(a).VisitFields(collect);
+    size_t at = 0;
+    auto pair = [&](const char* name, auto& fieldOfB) {
+        using Field = std::remove_reference_t<decltype(fieldOfB)>;
+        fn(name, *static_cast<const Field*>(fields[at++]), static_cast<const Field&>(fieldOfB));
+    };
+    const_cast<T&>(b).VisitFields(pair);
+}
+
+// Whether two values of a field's type are the same: texts byte for byte, numbers
+// bit for bit, records field by field, lists element by element.
+inline bool Same(int a, int b) { return a == b; }
+inline bool Same(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+inline bool Same(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+inline bool Same(const std::string& a, const std::string& b) { return a == b; }
+template <class T>
+bool Same(const std::vector<T>& a, const std::vector<T>& b);
+template <class T, size_t N>
+bool Same(const T (&a)[N], const T (&b)[N]);
+template <class A, class B>
+bool Same(const std::pair<A, B>& a, const std::pair<A, B>& b) {
+    return Same(a.first, b.first) && Same(a.second, b.second);
+}
+template <class T, class = std::enable_if_t<json_fields::HasFields<T>::value>>
+bool Same(const T& a, const T& b) {
+    bool same = true;
+    ForEachFieldPair(a, b, [&same](const char*, const auto& fa, const auto& fb) {
+        same = same && Same(fa, fb);
+    });
+    return same;
+}
+template <class T>
+bool Same(const std::vector<T>& a, const std::vector<T>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!Same(a[i], b[i])) return false;
+    return true;
+}
+template <class T, size_t N>
+bool Same(const T (&a)[N], const T (&b)[N]) {
+    for (size_t i = 0; i < N; ++i)
+        if (!Same(a[i], b[i])) return false;
+    return true;
+}
 
 }  // namespace json_fields
 
@@ -242,5 +332,5 @@ Json FieldsToJson(Record& record, const JsonForms& forms) {
 // Sets the record's fields from a JSON object; raises JsonFieldError.
 template <class Record>
 void FieldsFromJson(const Json& object, Record& record, const JsonForms& forms) {
-    json_fields::Read(object, record, forms, "");
+    json_fields::Read(object, record, forms, json_fields::FieldPlace{});
 }

@@ -1,21 +1,19 @@
 #include "text/json_lines.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <string_view>
 
 namespace {
 
-constexpr size_t kLineWidth = 100;
-constexpr size_t kIndent = 2;
+using json_lines::Columns;
+using json_lines::kIndent;
+using json_lines::kLineWidth;
 
 std::string Scalar(const Json& value) { return value.dump(-1, ' ', false); }
 
-// Columns a UTF-8 text takes: one per character.
-size_t Columns(const std::string& text) {
-    size_t columns = 0;
-    for (unsigned char c : text) columns += (c & 0xC0) != 0x80;
-    return columns;
-}
+const char kHexDigits[] = "0123456789abcdef";
 
 // The one-line form of an object of scalars alone or an array of numbers alone;
 // false for any other (a list of texts, as the units of library.json, keeps one
@@ -190,7 +188,138 @@ private:
     size_t m_line = 1;
 };
 
+// Whether an object of a JSON text holds a key twice: one quick walk, keys seen as
+// they stand in the text (a key spelled with escapes is compared as spelled, so a
+// key given twice in two spellings is missed here; parsing then keeps one of them).
+bool KeyGivenTwice(const std::string& text) {
+    std::vector<std::vector<std::string_view>> open;  // the keys of each object open
+    size_t depth = 0;
+    bool inObject[256] = {};
+    size_t at = 0;
+    const size_t end = text.size();
+    auto skipString = [&](size_t from) {  // from at the opening quote; gives the closing one
+        size_t i = from + 1;
+        while (i < end && text[i] != '"') i += text[i] == '\\' ? 2 : 1;
+        return i;
+    };
+    while (at < end) {
+        const char c = text[at];
+        if (c == '{' || c == '[') {
+            if (++depth >= sizeof inObject)
+                return true;  // too deep for the quick walk: the full one
+            inObject[depth] = c == '{';
+            if (open.size() < depth) open.resize(depth);
+            open[depth - 1].clear();
+            ++at;
+        } else if (c == '}' || c == ']') {
+            if (depth > 0) --depth;
+            ++at;
+        } else if (c == '"') {
+            const size_t close = skipString(at);
+            size_t next = close + 1;
+            while (next < end && (text[next] == ' ' || text[next] == '\n' || text[next] == '\r' ||
+                                  text[next] == '\t'))
+                ++next;
+            if (depth > 0 && inObject[depth] && next < end && text[next] == ':') {
+                const std::string_view key(text.data() + at + 1, std::min(close, end) - at - 1);
+                std::vector<std::string_view>& keys = open[depth - 1];
+                for (const std::string_view& seen : keys)
+                    if (seen == key) return true;
+                keys.push_back(key);
+            }
+            at = close + 1;
+        } else {
+            ++at;
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+namespace json_lines {
+
+size_t Columns(const std::string& text, size_t from) {
+    size_t columns = 0;
+    for (size_t i = from; i < text.size(); ++i)
+        columns += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    return columns;
+}
+
+void AppendString(const std::string& utf8, std::string& out) {
+    out += '"';
+    for (unsigned char c : utf8) {
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c < 0x20) {
+                    out += "\\u00";
+                    out += kHexDigits[c >> 4];
+                    out += kHexDigits[c & 15];
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    out += '"';
+}
+
+void AppendNumber(int value, std::string& out) { out += std::to_string(value); }
+void AppendNumber(double value, std::string& out) { out += Scalar(DoubleToJson(value)); }
+void AppendNumber(float value, std::string& out) { out += Scalar(FloatToJson(value)); }
+
+bool AppendText(const std::string& bytes, const JsonForms& forms, std::string& out) {
+    bool ascii = true;
+    for (unsigned char c : bytes) ascii = ascii && c < 0x80;
+    if (ascii) {  // the same in UTF-8 and every code page
+        AppendString(bytes, out);
+        return true;
+    }
+    const Json text = forms.Text(bytes);
+    if (text.is_string()) {
+        AppendString(text.get_ref<const std::string&>(), out);
+        return true;
+    }
+    out += "{\"bytes\": ";
+    out += Scalar(text["bytes"]);
+    out += "}";
+    return false;
+}
+
+void AppendTextBytesAcrossLines(const std::string& bytes, size_t indent, std::string& out) {
+    out += "{\n";
+    out.append(indent + kIndent, ' ');
+    out += "\"bytes\": \"";
+    for (unsigned char c : bytes) {
+        out += kHexDigits[c >> 4];
+        out += kHexDigits[c & 15];
+    }
+    out += "\"\n";
+    out.append(indent, ' ');
+    out += "}";
+}
+
+}  // namespace json_lines
 
 std::string JsonLinesText(const Json& value) {
     std::string out;
@@ -214,6 +343,7 @@ size_t LineOfOffset(const std::string& text, size_t offset) {
 
 std::vector<DuplicateKey> DuplicateJsonKeys(const std::string& text) {
     std::vector<DuplicateKey> duplicates;
+    if (!KeyGivenTwice(text)) return duplicates;  // the walk that names them is the slower one
     Scanner scanner(text);
     size_t unused = 0;
     scanner.Value("", {}, 0, unused, &duplicates);

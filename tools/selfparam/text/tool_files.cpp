@@ -1,7 +1,6 @@
 #include "text/tool_files.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -39,24 +38,26 @@ bool WriteReplacingFile(const std::string& path, const std::vector<uint8_t>& byt
 }
 
 bool WriteRenamingFile(const std::string& path, const std::string& bytes, std::string& message) {
-    std::string temporary = path + ".selfparam-XXXXXX";
-    const int fd = mkstemp(temporary.data());
+    // A name of this process's own beside path; the file gets the mode any new file gets.
+    static unsigned long made = 0;
+    const std::string temporary =
+        path + ".selfparam-" + std::to_string(getpid()) + "-" + std::to_string(made++);
+    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         message = std::string("cannot make a file beside it: ") + std::strerror(errno);
         return false;
     }
     size_t done = 0;
-    while (done < bytes.size()) {
+    int error = 0;
+    while (done < bytes.size() && !error) {
         const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<size_t>(n);
+        if (n > 0)
+            done += static_cast<size_t>(n);
+        else if (n < 0 && errno != EINTR)
+            error = errno;
+        else if (n == 0)
+            error = EIO;
     }
-    // mkstemp makes the file for its owner alone; a written file is as any other.
-    const mode_t mask = umask(0);
-    umask(mask);
-    int error = done == bytes.size() ? 0 : (errno ? errno : EIO);
-    if (!error && fchmod(fd, 0666 & ~mask) != 0) error = errno;
     if (close(fd) != 0 && !error) error = errno;
     if (error) {
         message = std::string("cannot write it: ") + std::strerror(error);
@@ -69,14 +70,6 @@ bool WriteRenamingFile(const std::string& path, const std::string& bytes, std::s
         return false;
     }
     return true;
-}
-
-bool SyncFileSystem(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool synced = syncfs(fd) == 0;
-    close(fd);
-    return synced;
 }
 
 void PrintOut(const std::string& text) {

@@ -15,11 +15,9 @@ bool WriteReplacingFile(const std::string& path, const std::vector<uint8_t>& byt
                         std::string& message);
 
 // The same for a batch of files: written to a temporary file beside path and
-// renamed over it, without waiting for the disk after each; SyncFileSystem then
-// makes the whole batch durable at once.
+// renamed over it, without waiting for the disk after each (the batch is a copy
+// that can be made again, as an exported library folder).
 bool WriteRenamingFile(const std::string& path, const std::string& bytes, std::string& message);
-// Waits until what was written to the file system that holds path is on its disk.
-bool SyncFileSystem(const std::string& path);
 
 // Writes text to standard output; a Failure when that fails.
 void PrintOut(const std::string& text);

@@ -372,6 +372,10 @@ TEST_P(ToolLibraryDatabase, ImportAddAndRemoveGiveTheRowsOfTheLibrary) {
     run = WithLogin({"lib", "diff", out,
                      store == UnitStoreKind::file ? MdbPath() : "db:" + server->ConnectionText()});
     EXPECT_EQ(run.status, 0) << run.err << run.out;
+    // Exported from the rows, the same files again.
+    run = Tool({"lib", "export", "-o", exports.File("back")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(FolderContents(exports.File("back")), FolderContents(out));
 
     std::ofstream(exports.File("wall.json"), std::ios::binary)
         << "{\"class\": \"CabinetSelfDefParamUnit\", \"fields\": "

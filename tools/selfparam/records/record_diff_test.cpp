@@ -139,12 +139,60 @@ std::vector<Leaf> LeavesOf(T& record, bool named) {
     return leaves.found;
 }
 
-// One edit of one leaf: the record before and after, what was done.
-template <class T>
-struct EditedPair {
-    T before, after;
+// What an edit was: its path, what was done, whether to one scalar.
+struct EditMade {
     std::string path, what;
     bool scalar;
+};
+
+// A scalar leaf's value, kept while it is edited and put back after.
+class KeptLeaf {
+public:
+    explicit KeptLeaf(const Leaf& leaf) : m_leaf(leaf) {
+        switch (leaf.kind) {
+            case Leaf::kInt:
+                m_int = *static_cast<int*>(leaf.at);
+                break;
+            case Leaf::kDouble:
+                m_double = *static_cast<double*>(leaf.at);
+                break;
+            case Leaf::kFloat:
+                m_float = *static_cast<float*>(leaf.at);
+                break;
+            case Leaf::kText:
+                m_text = *static_cast<std::string*>(leaf.at);
+                break;
+            default:
+                break;
+        }
+    }
+    ~KeptLeaf() {
+        switch (m_leaf.kind) {
+            case Leaf::kInt:
+                *static_cast<int*>(m_leaf.at) = m_int;
+                break;
+            case Leaf::kDouble:
+                *static_cast<double*>(m_leaf.at) = m_double;
+                break;
+            case Leaf::kFloat:
+                *static_cast<float*>(m_leaf.at) = m_float;
+                break;
+            case Leaf::kText:
+                *static_cast<std::string*>(m_leaf.at) = m_text;
+                break;
+            default:
+                break;
+        }
+    }
+    KeptLeaf(const KeptLeaf&) = delete;
+    KeptLeaf& operator=(const KeptLeaf&) = delete;
+
+private:
+    const Leaf& m_leaf;
+    int m_int = 0;
+    double m_double = 0;
+    float m_float = 0;
+    std::string m_text;
 };
 
 enum class Edited { kMade, kSkipped, kNoMore };
@@ -232,84 +280,81 @@ std::string Shown(const std::vector<FieldDifference>& differences) {
 
 // Holds the diff against the records' own equality for one pair: the diff finds
 // the edit, at its path, and sees a difference exactly when the equality does,
-// from either side.
+// from either side. Gives the differences.
 template <class T>
-void ExpectDiffAgrees(const EditedPair<T>& pair, const std::string& base, size_t& checked) {
+std::vector<FieldDifference> ExpectDiffAgrees(const T& before, const T& after, const EditMade& edit,
+                                              const std::string& base, size_t& checked) {
     const JsonForms forms{936};
-    const std::vector<FieldDifference> forward = DiffRecords(pair.before, pair.after, forms);
-    const std::string what = base + " " + pair.path + " (" + pair.what + ")";
-    ASSERT_FALSE(forward.empty()) << "the diff misses " << what;
+    std::vector<FieldDifference> forward = DiffRecords(before, after, forms);
+    const std::string what = base + " " + edit.path + " (" + edit.what + ")";
+    EXPECT_FALSE(forward.empty()) << "the diff misses " << what;
     for (const FieldDifference& d : forward) {
-        EXPECT_EQ(d.path.compare(0, pair.path.size(), pair.path), 0) << what << "\n"
+        EXPECT_EQ(d.path.compare(0, edit.path.size(), edit.path), 0) << what << "\n"
                                                                      << Shown(forward);
     }
-    if (pair.scalar) {
+    if (edit.scalar) {
         EXPECT_EQ(forward.size(), 1u) << what << "\n" << Shown(forward);
     }
-    EXPECT_EQ(AnySeen(forward), !RecordsEqual(pair.before, pair.after)) << what << "\n"
-                                                                        << Shown(forward);
-    const std::vector<FieldDifference> backward = DiffRecords(pair.after, pair.before, forms);
-    EXPECT_EQ(AnySeen(backward), !RecordsEqual(pair.after, pair.before))
-        << what << ", the other way\n"
-        << Shown(backward);
+    EXPECT_EQ(AnySeen(forward), !RecordsEqual(before, after)) << what << "\n" << Shown(forward);
+    const std::vector<FieldDifference> backward = DiffRecords(after, before, forms);
+    EXPECT_EQ(AnySeen(backward), !RecordsEqual(after, before)) << what << ", the other way\n"
+                                                               << Shown(backward);
     ++checked;
-}
-
-// Whether the equality looks at the leaf at all: a change as large as can be made
-// leaves the records equal only when it does not.
-template <class T>
-bool Compared(const T& base, size_t leafIndex) {
-    T most = base;
-    EditScalarMost(LeavesOf(most, false)[leafIndex]);
-    return !RecordsEqual(base, most);
+    return forward;
 }
 
 // Every edit of every leaf of base (or, with ownOnly, of the leaves outside its
 // field records that have an equality of their own and the first leaf of each).
+// Scalars are edited in place in a copy and put back; a third copy takes the
+// largest change of a leaf, to tell a field the equality does not look at (it
+// stays equal) from one it finds equal.
 template <class T>
 void CheckEdits(const T& base, const std::string& name, bool ownOnly, size_t& checked) {
-    T named = base;
+    T named = base, before = base, after = base, most = base;
     const std::vector<Leaf> leaves = LeavesOf(named, true);
+    const std::vector<Leaf> beforeLeaves = LeavesOf(before, false),
+                            afterLeaves = LeavesOf(after, false),
+                            mostLeaves = LeavesOf(most, false);
     for (size_t i = 0; i < leaves.size(); ++i) {
         const Leaf& leaf = leaves[i];
         if (ownOnly && !leaf.own && !leaf.firstOfRecord) continue;
         if (leaf.kind == Leaf::kList) {
             for (int edit = 0; edit < 3; ++edit) {
                 if ((edit == 1 && leaf.size == 0) || (edit == 2 && leaf.size < 2)) continue;
-                EditedPair<T> pair{base, base, leaf.path,
-                                   edit == 0   ? "append"
-                                   : edit == 1 ? "drop"
-                                               : "swap",
-                                   false};
-                LeavesOf(pair.after, false)[i].list(edit);
-                if (SameRecords(pair.before, pair.after)) continue;  // two equal elements swapped
-                ExpectDiffAgrees(pair, name, checked);
+                T listed = base;
+                LeavesOf(listed, false)[i].list(edit);
+                if (SameRecords(base, listed)) continue;  // two equal elements swapped
+                const char* what = edit == 0 ? "append" : edit == 1 ? "drop" : "swap";
+                ExpectDiffAgrees(base, listed, {leaf.path, what, false}, name, checked);
             }
             continue;
         }
         for (int edit = 0;; ++edit) {
-            EditedPair<T> pair{base, base, leaf.path, "", true};
-            const Edited edited = EditScalar(LeavesOf(pair.after, false)[i], edit, pair.what);
+            EditMade made{leaf.path, "", true};
+            const KeptLeaf kept(afterLeaves[i]);
+            const Edited edited = EditScalar(afterLeaves[i], edit, made.what);
             if (edited == Edited::kNoMore) break;
             if (edited == Edited::kSkipped) continue;
-            ExpectDiffAgrees(pair, name, checked);
-            // The mark tells why the equality finds no difference.
             const std::vector<FieldDifference> d =
-                DiffRecords(pair.before, pair.after, JsonForms{936});
+                ExpectDiffAgrees(before, after, made, name, checked);
+            // The mark tells why the equality finds no difference.
             if (d.size() != 1 || d[0].mark == DifferenceMark::kSeen) continue;
             if (d[0].why.find("as a set") != std::string::npos) continue;
-            EXPECT_EQ(d[0].mark == DifferenceMark::kNotCompared, !Compared(base, i))
-                << name << " " << leaf.path << " (" << pair.what << ") marked "
+            const KeptLeaf keptMost(mostLeaves[i]);
+            EditScalarMost(mostLeaves[i]);
+            EXPECT_EQ(d[0].mark == DifferenceMark::kNotCompared, RecordsEqual(base, most))
+                << name << " " << leaf.path << " (" << made.what << ") marked "
                 << DifferenceMarkName(d[0].mark);
         }
         // A double-byte character whose trail byte is a letter is never folded:
         // such texts differ for an equality without regard to case.
         if (leaf.kind == Leaf::kText) {
-            EditedPair<T> pair{base, base, leaf.path, "trail byte case", true};
-            *static_cast<std::string*>(LeavesOf(pair.before, false)[i].at) = "\xB0\x41";
-            *static_cast<std::string*>(LeavesOf(pair.after, false)[i].at) = "\xB0\x61";
-            ExpectDiffAgrees(pair, name, checked);
+            const KeptLeaf keptBefore(beforeLeaves[i]), keptAfter(afterLeaves[i]);
+            *static_cast<std::string*>(beforeLeaves[i].at) = "\xB0\x41";
+            *static_cast<std::string*>(afterLeaves[i].at) = "\xB0\x61";
+            ExpectDiffAgrees(before, after, {leaf.path, "trail byte case", true}, name, checked);
         }
+        if (::testing::Test::HasFailure()) return;
     }
 }
 

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "output/pdf_pages.h"
 #include "output/sheet_outputs.h"
 #include "output/svg_writer.h"
 #include "text/tool_text.h"
+#include "workshop/pdf_document.h"
 
 namespace {
+
+constexpr double kPointsPerMm = 72 / 25.4;
 
 // One layout as shapes and texts in sheet millimetres, y growing downwards (the
 // sheet's lower-left corner at (0, width)), drawn alike into SVG and PDF.
@@ -146,7 +148,7 @@ void CentredText(cairo_t* cr, double x, double y, const std::string& text, doubl
 }
 
 void DrawShapes(cairo_t* cr, const std::vector<Shape>& shapes, double scale, Point2 at) {
-    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     for (const Shape& s : shapes) {
         Colour(cr, s.role);
         switch (s.role) {
@@ -189,11 +191,11 @@ void DrawShapes(cairo_t* cr, const std::vector<Shape>& shapes, double scale, Poi
 
 void Heading(cairo_t* cr, const std::string& text, double size, double x, double y) {
     cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
-    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, size);
     cairo_move_to(cr, x, y);
     cairo_show_text(cr, text.c_str());
-    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
 }
 
 std::string Percent(double share) { return NumberText(std::round(share * 1000) / 10) + " %"; }
@@ -206,7 +208,7 @@ void SummaryPage(cairo_t* cr, const std::string& jobName, const std::vector<Shee
                            "yield",    "cuts",      "cut length m", "offcuts"};
     const double columns[] = {0, 190, 260, 320, 390, 450, 520, 580, 670};
     auto row = [&](double y, const std::vector<std::string>& cells, bool bold) {
-        cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
+        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
                                bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
         cairo_set_font_size(cr, 10);
         for (size_t k = 0; k < cells.size(); ++k) {
@@ -268,19 +270,21 @@ std::string LayoutSvg(const SheetGroup& group, const SheetLayout& layout,
     return svg.Finish();
 }
 
-std::vector<uint8_t> SheetsPdf(const std::string& jobName, const std::vector<SheetGroup>& groups) {
-    PdfPages pdf(PdfPages::kA4Long, PdfPages::kA4Short);
-    SummaryPage(pdf.Page(), jobName, groups);
+std::string SheetsPdf(const std::string& jobName, const std::vector<SheetGroup>& groups) {
+    // A4 landscape; the pages are drawn in points (1/72 inch) from the top-left corner.
+    const double pageLength = 297 * kPointsPerMm, pageWidth = 210 * kPointsPerMm;
+    PdfDocument pdf(297, 210, jobName + ": cutting diagrams");
+    cairo_t* cr = pdf.Cairo();
+    cairo_scale(cr, 1 / kPointsPerMm, 1 / kPointsPerMm);
+    SummaryPage(cr, jobName, groups);
     const double margin = 30, head = 30;
     int number = 0;
     for (const SheetGroup& group : groups)
         for (const SheetLayout& layout : group.plan.layouts) {
             pdf.NextPage();
-            cairo_t* cr = pdf.Page();
             Heading(cr, jobName + " - " + LayoutTitle(++number, group, layout), 12, margin, margin);
-            const double scale =
-                std::min((PdfPages::kA4Long - 2 * margin) / std::max(layout.length, 1.0),
-                         (PdfPages::kA4Short - 2 * margin - head) / std::max(layout.width, 1.0));
+            const double scale = std::min((pageLength - 2 * margin) / std::max(layout.length, 1.0),
+                                          (pageWidth - 2 * margin - head) / std::max(layout.width, 1.0));
             DrawShapes(cr, LayoutShapes(group, layout), scale, {margin, margin + head});
         }
     return pdf.Finish();

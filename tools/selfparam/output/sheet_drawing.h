@@ -4,7 +4,6 @@
 // with their sizes).
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,7 +12,7 @@
 // The SVG of one layout of a group; title (UTF-8) heads it.
 std::string LayoutSvg(const SheetGroup& group, const SheetLayout& layout, const std::string& title);
 // The PDF of the job's diagrams; jobName (UTF-8) heads every page.
-std::vector<uint8_t> SheetsPdf(const std::string& jobName, const std::vector<SheetGroup>& groups);
+std::string SheetsPdf(const std::string& jobName, const std::vector<SheetGroup>& groups);
 // "Sheet 3: Oak 18 mm, 2800 x 2070, 2 sheets": how pictures and tables name a layout
 // (number counts the layouts of all groups from 1).
 std::string LayoutTitle(int number, const SheetGroup& group, const SheetLayout& layout);

@@ -86,7 +86,7 @@ std::string Output(const std::string& command) {
 // Read back by poppler, an independent reader: a summary page and one page a layout.
 TEST(SheetDrawing, PdfHasTheSummaryThenEachLayoutWithItsPartsAndSizes) {
     TempFolder folder;
-    const std::vector<uint8_t> pdf = SheetsPdf("Kitchen Nowak", {OneSheet(), OneSheet()});
+    const std::string pdf = SheetsPdf("Kitchen Nowak", {OneSheet(), OneSheet()});
     std::ofstream(folder.File("sheets.pdf"), std::ios::binary)
         .write(reinterpret_cast<const char*>(pdf.data()), static_cast<std::streamsize>(pdf.size()));
     const std::string info = Output("pdfinfo " + folder.File("sheets.pdf"));

@@ -12,9 +12,13 @@ struct SheetBound {
     int halves = 0;    // parts over half the sheet both ways, however they lie
     int apart = 0;     // parts no two of which share a sheet (a greedy choice of them)
     int combined = 0;  // parts that share a sheet with no other, plus the others' area bound
+    // The area bound of the parts' sizes mapped by dual feasible functions (Fekete
+    // and Schepers), the best pair of a family of them, each part the way round it
+    // counts least.
+    int dualFeasible = 0;
     // The bound the literature quotes for the classic instances.
     int Simple() const { return std::max(area, halves); }
-    int Best() const { return std::max({area, halves, apart, combined}); }
+    int Best() const { return std::max({area, halves, apart, combined, dualFeasible}); }
 };
 
 // For the parts on sheets of `stock`'s size (its count and price aside), under

@@ -13,6 +13,7 @@
 #include "workshop/sheet_filling.h"
 #include "workshop/sheet_finishing.h"
 #include "workshop/sheet_improvement.h"
+#include "workshop/value_correction.h"
 
 namespace {
 
@@ -31,21 +32,6 @@ double CostBound(const CuttingProblem& problem) {
             perArea = perArea < 0 ? c : std::min(perArea, c);
         }
     return std::max(0.0, area * perArea);
-}
-
-// Fewer sheets at the same cost, then the weakest sheet emptiest.
-bool Better(const CuttingProblem& problem, const std::vector<CutSheet>& a,
-            const std::vector<CutSheet>& b) {
-    const double ca = SheetsCost(problem, a), cb = SheetsCost(problem, b);
-    if (std::fabs(ca - cb) > 1e-9) return ca < cb;
-    if (a.size() != b.size()) return a.size() < b.size();
-    auto weakest = [&](const std::vector<CutSheet>& sheets) {
-        double least = 1;
-        for (const CutSheet& s : sheets)
-            least = std::min(least, s.area / problem.usableArea[s.stock]);
-        return least;
-    };
-    return weakest(a) < weakest(b);
 }
 
 std::string Key(const SheetLayout& layout) {
@@ -98,24 +84,10 @@ CuttingPlan OptimizeCutting(const std::vector<CutPart>& parts, const std::vector
     for (size_t p = 0; p < parts.size(); ++p) all[p] = parts[p].count;
     const double enough = CostBound(problem);
 
-    // Constructions: one tenth of the work, at least the first.
+    // Constructions by value correction: half the work.
     std::vector<CutSheet> best;
-    bool found = false;
-    const SearchLimits constructing{options.work / 10, limits.deadline};
-    for (int round = 0;
-         !found || (!constructing.Over(work) && SheetsCost(problem, best) > enough + 1e-9);
-         ++round) {
-        std::vector<int> pool = all, used(stock.size(), 0);
-        std::vector<CutSheet> sheets;
-        const FillRule rule = round == 0 ? FillRule{} : RandomFillRule(random);
-        if (!PackSheets(problem, pool, used, 5, rule, random, work, sheets)) {
-            if (round >= 20 && !found)
-                throw std::invalid_argument("the stock runs out before every part is placed");
-            continue;
-        }
-        if (!found || Better(problem, sheets, best)) best = std::move(sheets);
-        found = true;
-    }
+    if (!CorrectValues(problem, best, enough, {options.work / 2, limits.deadline}, random, work))
+        throw std::invalid_argument("the stock runs out before every part is placed");
     // Improvement, leaving a tenth of the work for the finish.
     const SearchLimits improving{options.work - options.work / 10, limits.deadline};
     ImproveSheets(problem, best, enough, improving, random, work);

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "workshop/cutting_bound.h"
 #include "workshop/cutting_random.h"
 #include "workshop/layout_checker.h"
 
@@ -75,6 +76,11 @@ TEST(GuillotineOptimizer, EveryPlanOfRandomJobsKeepsEveryRule) {
         int parts = 0;
         for (const CutPart& p : job.parts) parts += p.count;
         EXPECT_EQ(plan.figures.parts, parts);
+        // No plan on one unlimited sheet size goes below its lower bound.
+        if (job.stock.size() == 1) {
+            EXPECT_GE(plan.figures.sheets,
+                      SheetLowerBound(job.parts, job.stock[0], job.saw).Best());
+        }
         if (job.saw.trim > 0) {  // each sheet's trim comes off first
             for (const SheetLayout& layout : plan.layouts) ASSERT_GE(layout.cuts.size(), 4u);
         }

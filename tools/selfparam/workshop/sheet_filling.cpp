@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-static int g_pilot = 0;  // tuning
 FillRule RandomFillRule(CuttingRandom& random) {
     FillRule rule;
     rule.choice = random.Below(FillRule::kChoices);
@@ -13,7 +12,9 @@ FillRule RandomFillRule(CuttingRandom& random) {
     rule.power = powers[random.Below(5)];
     static const double noises[] = {0, 0.05, 0.1, 0.2, 0.4};
     rule.noise = noises[random.Below(5)];
-    rule.pilot = g_pilot;
+    // One fill in four looks ahead at every piece: slower, and denser where many
+    // small parts share a sheet.
+    if (random.Below(4) == 0) rule.pilot = 1000;
     return rule;
 }
 
@@ -90,7 +91,7 @@ public:
                 if (spanX > piece.length + kCutEpsilon || spanY > piece.width + kCutEpsilon)
                     continue;
                 const Candidate c{static_cast<int>(p), turn == 1, spanX, spanY,
-                                  Score(item, piece, spanX, spanY)};
+                                  Score(p, piece, spanX, spanY)};
                 if (best.size() == most && c.score <= best.back().score) continue;
                 auto at = best.begin();
                 while (at != best.end() && at->score >= c.score) ++at;
@@ -160,7 +161,8 @@ public:
     }
 
 private:
-    double Score(const ItemOnSheet& item, const SheetPiece& piece, double spanX, double spanY) {
+    double Score(size_t part, const SheetPiece& piece, double spanX, double spanY) {
+        const ItemOnSheet& item = items_[part];
         const double leftX = std::max(0.0, piece.length - spanX);
         const double leftY = std::max(0.0, piece.width - spanY);
         double fit = 1;
@@ -177,7 +179,10 @@ private:
             default:
                 break;
         }
-        double score = (rule_.power == 1 ? item.area : std::pow(item.area, rule_.power)) * fit;
+        const double value = rule_.values       ? (*rule_.values)[part]
+                             : rule_.power == 1 ? item.area
+                                                : std::pow(item.area, rule_.power);
+        double score = value * fit;
         if (rule_.noise > 0) score *= 1 + rule_.noise * random_.Unit();
         return score;
     }
@@ -223,9 +228,11 @@ bool PackSheets(const CuttingProblem& problem, std::vector<int>& pool, std::vect
         double measure = -1;
     };
     while (!Empty(pool)) {
-        double poolArea = 0;
+        double poolValue = 0;
         for (size_t p = 0; p < pool.size(); ++p)
-            poolArea += pool[p] * problem.parts[p].length * problem.parts[p].width;
+            poolValue +=
+                pool[p] * (first.values ? (*first.values)[p]
+                                        : problem.parts[p].length * problem.parts[p].width);
         // The fill of most part area per unit of cost, and the cheapest fill that
         // takes all that is left.
         Choice partial, final;
@@ -243,14 +250,19 @@ bool PackSheets(const CuttingProblem& problem, std::vector<int>& pool, std::vect
                     if (c.measure > final.measure) final = std::move(c);
                     break;  // it cannot do better
                 }
-                c.measure = c.sheet.area / cost;
+                double value = c.sheet.area;
+                if (first.values) {
+                    value = 0;
+                    for (int p : c.sheet.parts) value += (*first.values)[p];
+                }
+                c.measure = value / cost;
                 if (c.measure > partial.measure) partial = std::move(c);
             }
         }
         // Taking all at once wins unless the rest would cost less at the best ratio.
         Choice* chosen = &partial;
         if (final.measure > 0 &&
-            (partial.measure < 0 || 1 / final.measure <= poolArea / partial.measure + 1e-9))
+            (partial.measure < 0 || 1 / final.measure <= poolValue / partial.measure + 1e-9))
             chosen = &final;
         if (chosen->measure < 0) return false;
         ++used[chosen->sheet.stock];

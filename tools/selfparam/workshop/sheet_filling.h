@@ -9,9 +9,9 @@
 #include "workshop/cutting_random.h"
 
 // How a fill chooses. Each free piece takes the part (and way round) of the best
-// score: its area to `power` (above 1 favours large parts), times a fit factor of
-// `choice`, times 1 + noise * U(0, 1). `split` picks which of the part's two cuts
-// comes first.
+// score: its value (its area to `power` without `values`; above 1 favours large
+// parts), times a fit factor of `choice`, times 1 + noise * U(0, 1). `split` picks
+// which of the part's two cuts comes first.
 struct FillRule {
     enum Choice { kArea, kDeadLeftover, kShortSide, kLongSide, kChoices };
     enum Split {
@@ -28,6 +28,7 @@ struct FillRule {
     double power = 1;
     double noise = 0;
     int pilot = 0;  // pieces chosen by trying the best few parts ahead (the pilot method)
+    const std::vector<double>* values = nullptr;  // per part, when set
 };
 
 FillRule RandomFillRule(CuttingRandom& random);
@@ -40,9 +41,10 @@ void FillSheet(const CuttingProblem& problem, CutSheet& sheet, const std::vector
                long long& work);
 
 // Packs all of `pool` into new sheets, one after the other: each is the best of
-// `trials` fills (the first by `first`, the others random) over every stock still
-// available by `used` (a count per stock, grown by the sheets made). False when no
-// available stock takes a part that is left.
+// `trials` fills (the first by `first`, the others random with the values of
+// `first`) over every stock still available by `used` (a count per stock, grown by
+// the sheets made); the best holds the most value (area without values) per cost.
+// False when no available stock takes a part that is left.
 bool PackSheets(const CuttingProblem& problem, std::vector<int>& pool, std::vector<int>& used,
                 int trials, const FillRule& first, CuttingRandom& random, long long& work,
                 std::vector<CutSheet>& sheets);

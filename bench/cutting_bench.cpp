@@ -160,7 +160,7 @@ void BerkeyWang(benchmark::State& state) {
             const std::vector<StockSheet> stock{
                 {0, double(i.length), double(i.width), false, -1, {}}};
             CuttingOptions options;
-            options.timeLimitSeconds = 1;
+            options.timeLimitSeconds = 5;  // a cap only: the work budget ends first
             const CheckedCutting run = CutAndCheck(i.name, parts, stock, {}, options);
             seconds.push_back(run.seconds);
             const SheetBound bound = SheetLowerBound(parts, stock[0], {});
@@ -186,26 +186,29 @@ std::string Table() {
     if (!f.measured) return f.why.empty() ? "not measured in this run" : "not measured: " + f.why;
     static const char* names[] = {"all", "I", "II", "III", "IV", "V", "VI"};
     std::string text =
-        "sheets per class (ours / lower bound / GuillotineBinPack best of 36 / MaxRects best of 5)";
-    char line[160];
+        "sheets: class, ours, lower bound (area or halves), lower bound (best of ours, with dual "
+        "feasible functions), GuillotineBinPack best of 36, MaxRects best of 5";
+    char line[200];
     for (int k = 1; k <= kClasses + 1; ++k) {
         const int c = k % (kClasses + 1);
-        if (f.peers)
-            std::snprintf(line, sizeof line, "\n  %-4s %6d %6d %6d %6d   ours vs best peer %+d",
-                          names[c], f.ours[c], f.bound[c], f.guillotine[c], f.maxRects[c],
-                          f.ours[c] - std::min(f.guillotine[c], f.maxRects[c]));
-        else
-            std::snprintf(line, sizeof line, "\n  %-4s %6d %6d", names[c], f.ours[c], f.bound[c]);
+        std::snprintf(line, sizeof line, "\n  %-4s %6d %6d %6d", names[c], f.ours[c], f.bound[c],
+                      f.strongBound[c]);
         text += line;
+        if (f.peers) {
+            std::snprintf(line, sizeof line, " %6d %6d   ours vs best peer %+d", f.guillotine[c],
+                          f.maxRects[c], f.ours[c] - std::min(f.guillotine[c], f.maxRects[c]));
+            text += line;
+        }
     }
     if (!f.peers) text += "\n  (reference heuristics not run: no ../shared/peers/RectangleBinPack)";
-    std::snprintf(
-        line, sizeof line,
-        "\n  ours %.1f%% over the lower bound; goal 2800: %s; time per instance median %.3f s, "
-        "largest %.3f s (%d instances)",
-        100.0 * (f.ours[0] - f.bound[0]) / f.bound[0],
-        f.ours[0] <= 2800 ? "met" : ("missed by " + std::to_string(f.ours[0] - 2800)).c_str(),
-        f.median, f.largest, f.instances);
+    const std::string goal =
+        f.ours[0] <= 2800 ? "met" : "missed by " + std::to_string(f.ours[0] - 2800);
+    std::snprintf(line, sizeof line,
+                  "\n  ours %.1f%% over the lower bound, %.1f%% over the stronger one; goal 2800: "
+                  "%s\n  time per instance: median %.3f s, largest %.3f s (%d instances)",
+                  100.0 * (f.ours[0] - f.bound[0]) / f.bound[0],
+                  100.0 * (f.ours[0] - f.strongBound[0]) / f.strongBound[0], goal.c_str(), f.median,
+                  f.largest, f.instances);
     text += line;
     return text;
 }

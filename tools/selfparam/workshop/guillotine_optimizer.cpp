@@ -91,7 +91,9 @@ CuttingPlan OptimizeCutting(const std::vector<CutPart>& parts, const std::vector
     // Improvement, leaving a tenth of the work for the finish.
     const SearchLimits improving{options.work - options.work / 10, limits.deadline};
     ImproveSheets(problem, best, enough, improving, random, work);
-    FinishSheets(problem, best, limits, random, work);
+    // The finish: a tenth of the work, also when the search stopped early at the bound.
+    FinishSheets(problem, best, {std::min(options.work, work + options.work / 10), limits.deadline},
+                 random, work);
 
     // The fullest sheets first; identical layouts merged.
     std::stable_sort(best.begin(), best.end(), [&](const CutSheet& a, const CutSheet& b) {

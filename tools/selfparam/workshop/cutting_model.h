@@ -73,7 +73,7 @@ struct CuttingFigures {
     int sheets = 0;
     double cost = 0;
     int parts = 0;
-    double yield = 0;      // part area over sheet area
+    double yield = 0;  // part area over sheet area
     int cuts = 0;
     double cutLength = 0;  // metres
     int offcuts = 0;

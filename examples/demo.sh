@@ -60,7 +60,8 @@ run unit draw Drawers --kitdat "$kitdat" -o "$out/drawers.svg"
 echo
 echo "== a kitchen job (examples/kitchen.job.json): six unit lines and two parts added by"
 echo "   hand; its parts merged with their materials, edge bands and uses, a DXF drawing of"
-echo "   each distinct part, a label for every part instance and a drawing of every line"
+echo "   each distinct part, a label for every part instance, a drawing of every line and"
+echo "   the cutting diagrams of its parts on the job's stock for a panel saw"
 mkdir -p "$out/job"
 job="$top/examples/kitchen.job.json"
 run job parts "$job" --kitdat "$kitdat"
@@ -68,6 +69,7 @@ run job parts "$job" --kitdat "$kitdat" --json -o "$out/job/parts.json"
 run job dxf "$job" --kitdat "$kitdat" -o "$out/job/dxf"
 run job labels "$job" --kitdat "$kitdat" -o "$out/job/labels.pdf"
 run job drawings "$job" --kitdat "$kitdat" -o "$out/job/drawings.pdf"
+run job sheets "$job" --kitdat "$kitdat" -o "$out/job/sheets"
 
 echo
 echo "== a formula on its own"

@@ -52,7 +52,7 @@ void WriteJobOutput(const std::string& path, const std::string& text) {
 
 void AddJobCommand(CLI::App& tool, int& status) {
     CLI::App* job = tool.add_subcommand(
-        "job", "a kitchen job of many units: its parts, their DXF drawings, labels, drawings");
+        "job", "a kitchen job of many units: its parts, their DXF drawings, labels, drawings, cutting diagrams");
     job->require_subcommand(1);
     job->footer(
         "selfparam job COMMAND --help tells more. Exit status: 2 without a COMMAND, else the "
@@ -61,4 +61,5 @@ void AddJobCommand(CLI::App& tool, int& status) {
     AddJobDxfCommand(*job, status);
     AddJobLabelsCommand(*job, status);
     AddJobDrawingsCommand(*job, status);
+    AddJobSheetsCommand(*job, status);
 }

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <regex>
 #include <string>
 
 #include "output/sheet_drawing.h"
 #include "support/temp_folder.h"
+#include "support/tool_run.h"
 
 namespace {
 
@@ -72,31 +72,23 @@ TEST(SheetOutputs, CutsCsvListsTheCutsInSawOrder) {
               "2,1,vertical,600,500\n");
 }
 
-std::string Output(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
-}
-
 // Read back by poppler, an independent reader: a summary page and one page a layout.
 TEST(SheetDrawing, PdfHasTheSummaryThenEachLayoutWithItsPartsAndSizes) {
     TempFolder folder;
     const std::string pdf = SheetsPdf("Kitchen Nowak", {OneSheet(), OneSheet()});
     std::ofstream(folder.File("sheets.pdf"), std::ios::binary)
         .write(reinterpret_cast<const char*>(pdf.data()), static_cast<std::streamsize>(pdf.size()));
-    const std::string info = Output("pdfinfo " + folder.File("sheets.pdf"));
+    const std::string info = RunProgram("/usr/bin/pdfinfo", {folder.File("sheets.pdf")}).out;
     EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +3\n"))) << info;
-    const std::string summary =
-        Output("pdftotext -f 1 -l 1 -layout " + folder.File("sheets.pdf") + " -");
+    const std::string summary = RunProgram("/usr/bin/pdftotext", {"-f", "1", "-l", "1", "-layout",
+                                                                  folder.File("sheets.pdf"), "-"})
+                                    .out;
     EXPECT_NE(summary.find("Kitchen Nowak: cutting diagrams"), std::string::npos) << summary;
     EXPECT_NE(summary.find("Eiche geölt"), std::string::npos) << summary;
     EXPECT_NE(summary.find("84 %"), std::string::npos) << summary;
-    const std::string sheet = Output("pdftotext -f 3 -l 3 " + folder.File("sheets.pdf") + " -");
+    const std::string sheet =
+        RunProgram("/usr/bin/pdftotext", {"-f", "3", "-l", "3", folder.File("sheets.pdf"), "-"})
+            .out;
     for (const char* text : {"Sheet 2: Eiche geölt 18 mm, 1000 x 500, 2 sheets", "P1", "P2",
                              "600 x 500", "300 x 200", "396 x 196"})
         EXPECT_NE(sheet.find(text), std::string::npos) << text << " in\n" << sheet;

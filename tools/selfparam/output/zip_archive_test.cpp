@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 
 #include "support/temp_folder.h"
+#include "support/tool_run.h"
 
 namespace {
 
@@ -19,17 +19,10 @@ TEST(ZipArchive, AnotherReaderFindsEveryFileWithItsBytes) {
         .write(reinterpret_cast<const char*>(zip.data()), static_cast<std::streamsize>(zip.size()));
     EXPECT_LT(zip.size(), big.size() / 10);  // deflated
     const std::string script =
-        "/usr/bin/python3 -c \"import zipfile,sys; z=zipfile.ZipFile(sys.argv[1]); "
-        "assert z.testzip() is None; "
-        "print(';'.join(f'{i.filename}={len(z.read(i))}' for i in z.infolist()))\" " +
-        folder.File("parts.zip");
-    std::string out;
-    if (FILE* pipe = popen(script.c_str(), "r")) {
-        char buffer[512];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-        pclose(pipe);
-    }
+        "import zipfile,sys; z=zipfile.ZipFile(sys.argv[1]); assert z.testzip() is None; "
+        "print(';'.join(f'{i.filename}={len(z.read(i))}' for i in z.infolist()))";
+    const std::string out =
+        RunProgram("/usr/bin/python3", {"-c", script, folder.File("parts.zip")}).out;
     EXPECT_EQ(out, "parts.csv=18;Eiche geölt/18/P1.dxf=100000;empty.txt=0\n");
 }
 

@@ -14,6 +14,7 @@
 #include "commands/commands.h"
 #include "frame/platform/message_box.h"
 #include "serve/api_request.h"
+#include "serve/http_server.h"
 #include "serve/unit_server.h"
 #include "store/unit_store.h"
 #include "text/tool_error.h"
@@ -110,9 +111,17 @@ void AddServeCommand(CLI::App& tool, int& status) {
         ->check(CLI::Range(0, 65535))
         ->type_name("N")
         ->capture_default_str();
-    serve->add_option("--bind", options->bind, "the address to listen on")
+    serve
+        ->add_option("--bind", options->bind,
+                     "the address to listen on: numeric IPv4 or IPv6 (0.0.0.0 or :: for every "
+                     "interface), or localhost")
         ->type_name("ADDRESS")
-        ->capture_default_str();
+        ->capture_default_str()
+        ->check([](const std::string& address) {
+            return IsBindAddress(address)
+                       ? std::string()
+                       : "'" + address + "' is no address (such as 127.0.0.1, ::1 or 0.0.0.0)";
+        });
     serve->footer(
         "Loads the unit library once (the store lib list reads: the data folder's, or\n"
         "the server's with --db; a password in CONNECTION is never shown) and\n"

@@ -2,6 +2,7 @@
 
 #include "output/library_json.h"
 #include "output/unit_outputs.h"
+#include "placement/placement_overflow.h"
 #include "placement/placement_sizes.h"
 #include "serve/api_request.h"
 #include "serve/web_assets.h"
@@ -45,6 +46,13 @@ ApiAnswer UnitAnswer(const ServedLibrary& library, const ApiRequest& request) {
     }
     const std::shared_ptr<const PlacedUnit> kept = library.placements->Placed(*unit, request.sizes);
     const PlacedUnit& placed = *kept;
+    try {
+        RefuseNonFinite(placed, request.unit,
+                        !request.sizes.size.empty() || !request.sizes.extras.empty(),
+                        request.sizeTexts);
+    } catch (const ToolError& e) {
+        return ErrorAnswer(e.Status() == kExitUsage ? 400 : 422, e.what());
+    }
     switch (request.route) {
         case ApiRoute::kUnit:
             return JsonAnswer(PlacedUnitJson(placed));

@@ -198,7 +198,8 @@ HostKind ClassifyHost(const std::string& host) {
             port = host.substr(colon + 1);
         }
         if (name.empty() ||
-            name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-_") !=
+            name.find_first_not_of(
+                "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-_") !=
                 std::string::npos)
             return HostKind::kMalformed;
     }

@@ -29,10 +29,14 @@ struct ApiRequest {
     std::string unit;       // the unit's name as UTF-8 (the routes of one unit)
     PlacementSizes sizes;   // from size= and extra=
     std::string sizeTexts;  // the query's size and extra as given, for messages
+    // Whether the route reads a JSON body (of at most ServeLimits::jsonBodyBytes):
+    // the job answers' POSTs will; every route of today is read by GET or HEAD.
+    bool jsonBody = false;
 };
 
 struct ApiError {
-    int status = 400;  // 400 a malformed request, 404 no such path, 405 a method the path does not take
+    int status =
+        400;  // 400 a malformed request, 404 no such path, 405 a method the path does not take
     std::string message;
     std::string allow;  // of a 405: the methods the path takes
 };

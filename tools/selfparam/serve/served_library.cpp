@@ -110,7 +110,8 @@ ApiAnswer Answer(const ServedLibrary& library, const std::string& method,
 }
 
 bool RefusedRequest(const std::string& method, const std::string& target,
-                    const std::vector<std::string>& hosts, bool loopbackOnly, ApiAnswer& refusal) {
+                    const std::vector<std::string>& hosts, bool loopbackOnly, ApiRequest& request,
+                    ApiAnswer& refusal) {
     if (hosts.size() != 1) {
         refusal = ErrorAnswer(400, "a request needs exactly one Host header; this one has " +
                                        std::to_string(hosts.size()));
@@ -128,7 +129,6 @@ bool RefusedRequest(const std::string& method, const std::string& target,
                                        "127.0.0.1 only");
         return true;
     }
-    ApiRequest request;
     ApiError error;
     if (ParseApiRequest(method, target, request, error)) return false;
     refusal = ErrorAnswer(error.status, error.message);

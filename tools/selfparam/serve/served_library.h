@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "placement/placed_unit_cache.h"
+#include "serve/api_request.h"
 #include "store/unit_store.h"
 
 struct ServedLibrary {
@@ -47,9 +48,11 @@ ApiAnswer Answer(const ServedLibrary& library, const std::string& method,
 // before anything is read or computed: a 400 unless there is exactly one Host
 // header and it names a host, a 403 when loopbackOnly and it names another than
 // the loopback, and the 4xx of a path, query or method that is not served.
-// False when the request is to be answered.
+// False when the request is to be answered, and request what it asks for (its
+// route tells whether a body is to be read).
 bool RefusedRequest(const std::string& method, const std::string& target,
-                    const std::vector<std::string>& hosts, bool loopbackOnly, ApiAnswer& refusal);
+                    const std::vector<std::string>& hosts, bool loopbackOnly, ApiRequest& request,
+                    ApiAnswer& refusal);
 
 // The answer {"error": message} with a 4xx or 5xx status.
 ApiAnswer ErrorAnswer(int status, const std::string& message);

@@ -19,13 +19,16 @@ HttpAnswer HttpFormOf(ApiAnswer answer) {
 UnitServer::UnitServer(const ServedLibrary& library, const ServeLimits& limits) {
     HttpSite site;
     // m_loopbackOnly is read only while serving, after Bind set it.
-    site.judge = [this](const HttpRequestHead& head, HttpAnswer& refusal, size_t& bodyLimit) {
+    site.judge = [this, limits](const HttpRequestHead& head, HttpAnswer& refusal,
+                                size_t& bodyLimit) {
+        ApiRequest request;
         ApiAnswer answer;
-        if (RefusedRequest(head.method, head.target, head.Values("host"), m_loopbackOnly, answer)) {
+        if (RefusedRequest(head.method, head.target, head.Values("host"), m_loopbackOnly, request,
+                           answer)) {
             refusal = HttpFormOf(std::move(answer));
             return false;
         }
-        bodyLimit = 0;  // every path served today is read by GET or HEAD alone
+        bodyLimit = request.jsonBody ? limits.jsonBodyBytes : 0;
         return true;
     };
     site.answer = [&library](const HttpRequestHead& head, const std::string&) {

@@ -46,24 +46,15 @@ constexpr bool kSanitized = false;
 const uid_t kNobody = 65534;
 
 struct BoundedOptions {
-    std::string out;  // where the standard output goes; a file of the run's own when empty
+    std::string out;            // an existing file (a device) the standard output goes to instead
     size_t addressSpaceMb = 0;  // 0: the system's
     bool asNobody = false;      // run as the user nobody (the test runs as root)
 };
 
 // The tool run as RunTool runs it, ended by SIGALRM after 20 s.
 ToolRun RunBounded(const std::vector<std::string>& args, const BoundedOptions& options = {}) {
-    std::string dir = testing::TempDir() + "selfparam-bounded-XXXXXX";
-    if (!mkdtemp(dir.data())) return {};
-    const std::string out = options.out.empty() ? dir + "/out" : options.out, err = dir + "/err";
-    std::vector<char*> argv{const_cast<char*>(SELFPARAM_TOOL)};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(open("/dev/null", O_RDONLY), 0);
-        dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
-        dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+    return RunTool(args, "", {}, [&options] {
+        if (!options.out.empty()) dup2(open(options.out.c_str(), O_WRONLY), 1);
         if (options.addressSpaceMb) {
             const rlimit limit{options.addressSpaceMb << 20, options.addressSpaceMb << 20};
             setrlimit(RLIMIT_AS, &limit);
@@ -72,21 +63,7 @@ ToolRun RunBounded(const std::vector<std::string>& args, const BoundedOptions& o
             (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
             _exit(126);
         alarm(20);
-        execv(SELFPARAM_TOOL, argv.data());
-        _exit(127);
-    }
-    ToolRun run;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    run.err = ReadAll(err);
-    unlink(err.c_str());
-    if (options.out.empty()) {  // only the run's own file; never a device it was given
-        run.out = ReadAll(out);
-        unlink(out.c_str());
-    }
-    rmdir(dir.c_str());
-    return run;
+    });
 }
 
 bool IsKind(const std::string& path, mode_t kind) {

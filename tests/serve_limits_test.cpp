@@ -13,6 +13,8 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <thread>
 
 #include "frame/platform/message_box.h"
@@ -327,14 +329,17 @@ protected:
         limits.bodyTime = std::chrono::milliseconds(300);
         HttpSite site;
         site.judge = [limits](const HttpRequestHead& head, HttpAnswer& refusal, size_t& bodyLimit) {
-            if (head.method != "POST") {
+            if (head.method != "POST" && head.method != "GET") {
                 refusal.status = 405;
                 return false;
             }
-            bodyLimit = limits.jsonBodyBytes;
+            bodyLimit = head.method == "POST" ? limits.jsonBodyBytes : 0;
             return true;
         };
-        site.answer = [](const HttpRequestHead&, const std::string& body) {
+        site.answer = [](const HttpRequestHead& head, const std::string& body) {
+            // Answers that fail as a worker's answer may: out of memory, or otherwise.
+            if (head.target == "/out-of-memory") throw std::bad_alloc();
+            if (head.target == "/failing") throw std::runtime_error("a failure");
             HttpAnswer answer;
             answer.contentType = "text/plain";
             answer.body = std::to_string(body.size()) + " " + body.substr(0, 8);
@@ -403,6 +408,21 @@ TEST_F(HttpServerBodies, ABodyWithinItsLimitIsReadWholeALargerOneIsRefusedUnread
         EXPECT_EQ(answer.status, request.find("chunked") != std::string::npos ? 411 : 408)
             << answer.body;
     }
+}
+
+TEST_F(HttpServerBodies, AnAnswerThatRunsOutOfMemoryIs503AndTheServerGoesOn) {
+    RawConnection connection(port);
+    ASSERT_TRUE(
+        connection.Send("GET /out-of-memory HTTP/1.1\r\nHost: a\r\n\r\n"
+                        "GET /failing HTTP/1.1\r\nHost: a\r\n\r\n" +
+                        Post(2) + "{}"));
+    RawAnswer answer = connection.ReadAnswer();
+    EXPECT_EQ(answer.status, 503);
+    EXPECT_EQ(answer.body, "out of memory");
+    answer = connection.ReadAnswer();
+    EXPECT_EQ(answer.status, 500);
+    EXPECT_EQ(answer.body, "the answer failed: a failure");
+    EXPECT_EQ(connection.ReadAnswer().body, "2 {}");
 }
 
 // Connections that send a byte of a head now and then, as many at once as the

@@ -425,8 +425,8 @@ TEST_F(HttpServerBodies, AnAnswerThatRunsOutOfMemoryIs503AndTheServerGoesOn) {
     EXPECT_EQ(connection.ReadAnswer().body, "2 {}");
 }
 
-// Connections that send a byte of a head now and then, as many at once as the
-// issue's trial held threads and more: each sends one byte every 100 ms or so.
+// Connections that send a byte of a head now and then, many more of them than a
+// server has threads: each sends one byte every 100 ms or so.
 class Tricklers {
 public:
     Tricklers(int port, int count) {

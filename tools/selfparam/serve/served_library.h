@@ -7,8 +7,11 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "placement/placed_unit_cache.h"
+#include "serve/api_request.h"
 #include "store/unit_store.h"
 
 struct ServedLibrary {
@@ -26,9 +29,13 @@ struct ServedLibrary {
 ServedLibrary ServeStore(UnitStore store);
 
 struct ApiAnswer {
-    int status = 200;
+    ApiAnswer(int status = 200, std::string contentType = "", std::string body = "")
+        : status(status), contentType(std::move(contentType)), body(std::move(body)) {}
+    int status;
     std::string contentType;
     std::string body;
+    std::string allow;   // of a 405: the methods the path takes
+    std::string policy;  // a Content-Security-Policy of its own (empty: the page's)
 };
 
 // The answer to a request: its method and target (path and query as sent).
@@ -37,5 +44,15 @@ struct ApiAnswer {
 ApiAnswer Answer(const ServedLibrary& library, const std::string& method,
                  const std::string& target);
 
-// The 403 answer to a request whose Host header names no loopback address.
-ApiAnswer RefusedHost(const std::string& host);
+// The refusal a request gets from its method, target and Host headers alone,
+// before anything is read or computed: a 400 unless there is exactly one Host
+// header and it names a host, a 403 when loopbackOnly and it names another than
+// the loopback, and the 4xx of a path, query or method that is not served.
+// False when the request is to be answered, and request what it asks for (its
+// route tells whether a body is to be read).
+bool RefusedRequest(const std::string& method, const std::string& target,
+                    const std::vector<std::string>& hosts, bool loopbackOnly, ApiRequest& request,
+                    ApiAnswer& refusal);
+
+// The answer {"error": message} with a 4xx or 5xx status.
+ApiAnswer ErrorAnswer(int status, const std::string& message);

@@ -96,11 +96,6 @@ bool ParseApiRequest(const std::string& method, const std::string& target, ApiRe
                      ApiError& error) {
     request = ApiRequest();
     error = ApiError();
-    if (method != "GET" && method != "HEAD") {
-        error.allow = "GET, HEAD";
-        return Fails(error, 405,
-                     "method " + method + " is not served: the server only reads (GET, HEAD)");
-    }
     const size_t question = target.find('?');
     const std::string path = target.substr(0, question);
     const std::string query = question == std::string::npos ? "" : target.substr(question + 1);
@@ -131,6 +126,19 @@ bool ParseApiRequest(const std::string& method, const std::string& target, ApiRe
         request.route = ApiRoute::kUnits;
     } else if (n == 2 && segments[0] == "api" && segments[1] == "check") {
         request.route = ApiRoute::kCheck;
+    } else if (n == 3 && segments[0] == "api" && segments[1] == "job") {
+        const struct {
+            const char* name;
+            JobRoute route;
+        } jobs[] = {{"parts", JobRoute::kParts},          {"parts.csv", JobRoute::kPartsCsv},
+                    {"sheets", JobRoute::kSheets},        {"dxf.zip", JobRoute::kDxfZip},
+                    {"labels.pdf", JobRoute::kLabelsPdf}, {"sheets.pdf", JobRoute::kSheetsPdf}};
+        request.route = ApiRoute::kJob;
+        request.jsonBody = true;
+        bool known = false;
+        for (const auto& j : jobs)
+            if (segments[2] == j.name) request.job = j.route, known = true;
+        if (!known) return Fails(error, 404, "no such path: " + path);
     } else if ((n == 3 || n == 4) && segments[0] == "api" && segments[1] == "units" &&
                !segments[2].empty()) {
         request.unit = segments[2];
@@ -148,6 +156,15 @@ bool ParseApiRequest(const std::string& method, const std::string& target, ApiRe
         }
     } else {
         return Fails(error, 404, "no such path: " + path);
+    }
+    // A job is posted and answered, computing and keeping nothing; everything else is read.
+    if (request.jsonBody ? method != "POST" : method != "GET" && method != "HEAD") {
+        error.allow = request.jsonBody ? "POST" : "GET, HEAD";
+        return Fails(
+            error, 405,
+            "method " + method + " is not served: " +
+                (request.jsonBody ? std::string("a job is posted here (POST)")
+                                  : std::string("the server only reads this path (GET, HEAD)")));
     }
     return ParseQuery(query, sizes, request, error);
 }

@@ -4,7 +4,9 @@
 //
 // Paths: "/" (the page), "/page.css", "/page.js"; "/api/units", "/api/check";
 // "/api/units/NAME", "/api/units/NAME/cutlist", ".../cutlist.csv" and
-// ".../drawing.svg", the last four with the query "size=W,D,H&extra=V1,V2,...".
+// ".../drawing.svg", the last four with the query "size=W,D,H&extra=V1,V2,...",
+// all read by GET or HEAD; and the job answers, POSTs of a job's JSON: "/api/job/parts",
+// ".../parts.csv", ".../sheets", ".../dxf.zip", ".../labels.pdf", ".../sheets.pdf".
 // NAME is one path segment, percent-encoded UTF-8.
 #pragma once
 
@@ -21,16 +23,21 @@ enum class ApiRoute {
     kUnit,
     kCutlist,
     kCutlistCsv,
-    kDrawing
+    kDrawing,
+    kJob
 };
+
+// What a job answer makes of the job posted.
+enum class JobRoute { kParts, kPartsCsv, kSheets, kDxfZip, kLabelsPdf, kSheetsPdf };
 
 struct ApiRequest {
     ApiRoute route = ApiRoute::kPage;
     std::string unit;       // the unit's name as UTF-8 (the routes of one unit)
     PlacementSizes sizes;   // from size= and extra=
     std::string sizeTexts;  // the query's size and extra as given, for messages
+    JobRoute job = JobRoute::kParts;  // of kJob
     // Whether the route reads a JSON body (of at most ServeLimits::jsonBodyBytes):
-    // the job answers' POSTs will; every route of today is read by GET or HEAD.
+    // the job answers' POSTs do; every other route is read by GET or HEAD.
     bool jsonBody = false;
 };
 

@@ -13,17 +13,6 @@
 
 namespace {
 
-const char kJson[] = "application/json; charset=utf-8";
-
-ApiAnswer JsonBody(const Json& value) {
-    return {200, kJson, value.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n"};
-}
-
-ApiAnswer Error(int status, const std::string& message) {
-    return {status, kJson,
-            Json({{"error", message}}).dump(-1, ' ', false, Json::error_handler_t::replace) + "\n"};
-}
-
 // The parts list, and the diagrams with a picture of each layout for the page.
 Json SheetsAnswer(const Job& job, const PartsList& parts) {
     SheetsOptions options;
@@ -44,11 +33,11 @@ Json SheetsAnswer(const Job& job, const PartsList& parts) {
 ApiAnswer Made(const Job& job, const PartsList& parts, JobRoute route) {
     switch (route) {
         case JobRoute::kParts:
-            return JsonBody(PartsJson(parts));
+            return JsonAnswer(PartsJson(parts));
         case JobRoute::kPartsCsv:
             return {200, "text/csv; charset=utf-8", PartsCsv(parts)};
         case JobRoute::kSheets:
-            return JsonBody(SheetsAnswer(job, parts));
+            return JsonAnswer(SheetsAnswer(job, parts));
         case JobRoute::kDxfZip: {
             std::vector<std::pair<std::string, std::string>> files;
             for (const Part& part : parts.parts)
@@ -65,29 +54,29 @@ ApiAnswer Made(const Job& job, const PartsList& parts, JobRoute route) {
             return {200, "application/pdf", SheetsPdf(job.name, CutJobSheets(job, parts, options))};
         }
     }
-    return Error(404, "no such job answer");
+    return ErrorAnswer(404, "no such job answer");
 }
 
 }  // namespace
 
-ApiAnswer JobAnswer(const ServedLibrary& library, JobRoute route, const std::string& body) {
+ApiAnswer JobAnswer(const UnitStore& library, JobRoute route, const std::string& body) {
     Job job;
     std::vector<PlacedJobLine> lines;
     try {
         job = ReadJob(body, "job");
         // The code page is the process's: a served library keeps the one it was read in.
         if (job.codePage && job.codePage != GetActiveCodePage())
-            return Error(400, "job: codePage: the library is served in code page " +
-                                  std::to_string(GetActiveCodePage()) + ", not " +
-                                  std::to_string(job.codePage));
-        lines = PlaceJobUnits(job, library.store);
+            return ErrorAnswer(400, "job: codePage: the library is served in code page " +
+                                        std::to_string(GetActiveCodePage()) + ", not " +
+                                        std::to_string(job.codePage));
+        lines = PlaceJobUnits(job, library);
     } catch (const ToolError& e) {
-        return Error(400, e.what());
+        return ErrorAnswer(400, e.what());
     }
     try {
         return Made(job, JobParts(job, lines), route);
     } catch (const ToolError& e) {
         // A mistake in the job (no stock for a material) as on the command line.
-        return Error(e.Status() == kExitUsage ? 400 : 422, e.what());
+        return ErrorAnswer(e.Status() == kExitUsage ? 400 : 422, e.what());
     }
 }

@@ -5,16 +5,16 @@
 
 #include <string>
 
-#include "serve/served_library.h"
-
-enum class JobRoute { kParts, kPartsCsv, kSheets, kDxfZip, kLabelsPdf, kSheetsPdf };
+#include "serve/api_answer.h"
+#include "serve/api_request.h"
+#include "store/unit_store.h"
 
 // The answer to a job posted to a route: 200 with the output; 400 with {"error"}
 // for a job that is no job (naming its line and key), that the library cannot
 // place (a unit that is not there, a parameter it refuses), that has no stock for
 // a material or no sheet a part fits, or that is written in another code page than
 // the library is served in; 422 when a part cannot be made (no size).
-ApiAnswer JobAnswer(const ServedLibrary& library, JobRoute route, const std::string& body);
+ApiAnswer JobAnswer(const UnitStore& library, JobRoute route, const std::string& body);
 
 // The time the cutting diagrams of one posted job may take.
 constexpr double kServedSheetsSeconds = 2;

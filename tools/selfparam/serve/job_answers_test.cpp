@@ -19,7 +19,7 @@ const char kJob[] =
 class JobAnswers : public testing::Test {
 protected:
     const ScopedMessageBoxHandler silent{ScopedMessageBoxHandler::Silent()};
-    const ServedLibrary library = ServeStore(DemoStore());
+    const UnitStore library = DemoStore();
     TempFolder folder;
     std::string Saved(const ApiAnswer& answer, const std::string& name) {
         std::ofstream(folder.File(name), std::ios::binary) << answer.body;

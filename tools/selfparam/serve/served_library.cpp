@@ -5,13 +5,13 @@
 #include "placement/placement_overflow.h"
 #include "placement/placement_sizes.h"
 #include "serve/api_request.h"
+#include "serve/job_answers.h"
 #include "serve/web_assets.h"
 #include "text/tool_error.h"
 #include "text/tool_text.h"
 
 namespace {
 
-const char kJson[] = "application/json; charset=utf-8";
 // A drawing opened on its own styles itself from its own <style>; it runs nothing
 // and loads nothing.
 const char kDrawingPolicy[] =
@@ -20,16 +20,6 @@ const char kDrawingPolicy[] =
 
 // Placements kept: a few redraws of a few pages open at once.
 const size_t kPlacementsKept = 16;
-
-// Texts of a request (a name, a path) may hold any bytes: those that are no UTF-8
-// show as U+FFFD rather than failing the answer.
-std::string JsonText(const Json& value) {
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
-ApiAnswer JsonAnswer(const Json& value, int status = 200) {
-    return {status, kJson, JsonText(value) + "\n"};
-}
 
 ApiAnswer AssetAnswer(const WebAsset& asset) {
     return {200, asset.contentType, std::string(asset.bytes, asset.size)};
@@ -80,12 +70,8 @@ ServedLibrary ServeStore(UnitStore store) {
     return served;
 }
 
-ApiAnswer ErrorAnswer(int status, const std::string& message) {
-    return JsonAnswer({{"error", message}}, status);
-}
-
-ApiAnswer Answer(const ServedLibrary& library, const std::string& method,
-                 const std::string& target) {
+ApiAnswer Answer(const ServedLibrary& library, const std::string& method, const std::string& target,
+                 const std::string& body) {
     ApiRequest request;
     ApiError error;
     if (!ParseApiRequest(method, target, request, error)) {
@@ -101,9 +87,11 @@ ApiAnswer Answer(const ServedLibrary& library, const std::string& method,
         case ApiRoute::kScript:
             return AssetAnswer(kPageJs);
         case ApiRoute::kUnits:
-            return {200, kJson, library.unitList};
+            return {200, kJsonType, library.unitList};
         case ApiRoute::kCheck:
-            return {200, kJson, library.check};
+            return {200, kJsonType, library.check};
+        case ApiRoute::kJob:
+            return JobAnswer(library.store, request.job, body);
         default:
             return UnitAnswer(library, request);
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "placement/placed_unit_cache.h"
+#include "serve/api_answer.h"
 #include "serve/api_request.h"
 #include "store/unit_store.h"
 
@@ -28,21 +29,11 @@ struct ServedLibrary {
 // findings.
 ServedLibrary ServeStore(UnitStore store);
 
-struct ApiAnswer {
-    ApiAnswer(int status = 200, std::string contentType = "", std::string body = "")
-        : status(status), contentType(std::move(contentType)), body(std::move(body)) {}
-    int status;
-    std::string contentType;
-    std::string body;
-    std::string allow;   // of a 405: the methods the path takes
-    std::string policy;  // a Content-Security-Policy of its own (empty: the page's)
-};
-
-// The answer to a request: its method and target (path and query as sent).
-// Errors are JSON objects {"error": "..."} with a 4xx status; nothing is written
-// anywhere.
-ApiAnswer Answer(const ServedLibrary& library, const std::string& method,
-                 const std::string& target);
+// The answer to a request: its method, target (path and query as sent) and body
+// (a job's, for the routes that read one). Errors are JSON objects {"error": "..."}
+// with a 4xx status; nothing is written anywhere.
+ApiAnswer Answer(const ServedLibrary& library, const std::string& method, const std::string& target,
+                 const std::string& body = "");
 
 // The refusal a request gets from its method, target and Host headers alone,
 // before anything is read or computed: a 400 unless there is exactly one Host
@@ -53,6 +44,3 @@ ApiAnswer Answer(const ServedLibrary& library, const std::string& method,
 bool RefusedRequest(const std::string& method, const std::string& target,
                     const std::vector<std::string>& hosts, bool loopbackOnly, ApiRequest& request,
                     ApiAnswer& refusal);
-
-// The answer {"error": message} with a 4xx or 5xx status.
-ApiAnswer ErrorAnswer(int status, const std::string& message);

@@ -31,8 +31,8 @@ UnitServer::UnitServer(const ServedLibrary& library, const ServeLimits& limits) 
         bodyLimit = request.jsonBody ? limits.jsonBodyBytes : 0;
         return true;
     };
-    site.answer = [&library](const HttpRequestHead& head, const std::string&) {
-        return HttpFormOf(Answer(library, head.method, head.target));
+    site.answer = [&library](const HttpRequestHead& head, const std::string& body) {
+        return HttpFormOf(Answer(library, head.method, head.target, body));
     };
     site.refusal = [](int status, const std::string& message) {
         return HttpFormOf(ErrorAnswer(status, message));

@@ -76,12 +76,12 @@ TEST_F(ToolLibrary, CheckReportsEachFailingFormulaWithItsPlaceAndNoMessageBox) {
     const ToolRun run = Tool({"lib", "check"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out,
-              "Broken: m_arrParam[4].m_strRelFormula \"1+int(W/WIDTH)\": 'WIDTH' is no parameter\n"
-              "Broken: board 2 (Bottom): m_strDim1 \"W-2*THICK\": 'THICK' is no parameter\n"
-              "Broken: board 3 (Top rail): m_strDim2 \"\": does not evaluate\n"
-              "Broken: board 5 (Shelf, \"adjustable\"): m_arrDimCheck[0].m_csLeft \"HEIGHT\": 'HEIGHT' is no "
+              "Base/Broken: m_arrParam[4].m_strRelFormula \"1+int(W/WIDTH)\": 'WIDTH' is no parameter\n"
+              "Base/Broken: board 2 (Bottom): m_strDim1 \"W-2*THICK\": 'THICK' is no parameter\n"
+              "Base/Broken: board 3 (Top rail): m_strDim2 \"\": an empty formula, where a value is needed\n"
+              "Base/Broken: board 5 (Shelf, \"adjustable\"): m_arrDimCheck[0].m_csLeft \"HEIGHT\": 'HEIGHT' is no "
               "parameter\n" +
-                  LibPath() + ": 2 units, 4 formulas fail\n");
+                  LibPath() + ": 2 units, 4 formulas fail, no warnings\n");
     EXPECT_EQ(run.err, "");  // the module's message boxes were captured
 
     const ToolRun json = Tool({"lib", "check", "--json"});
@@ -97,7 +97,7 @@ TEST_F(ToolLibrary, CheckOfSoundUnitsSucceeds) {
     MakeLibraryFile({ToolBaseUnit(), UnitNamed("Empty")});
     const ToolRun run = Tool({"lib", "check"});
     EXPECT_EQ(run.status, 0) << run.out << run.err;
-    EXPECT_EQ(run.out, LibPath() + ": 2 units, every formula evaluates\n");
+    EXPECT_EQ(run.out, LibPath() + ": 2 units, every formula evaluates, no warnings\n");
 }
 
 // An outline element at (x, y); with a radius or an arc point, the segment from it is an arc.
@@ -132,9 +132,9 @@ TEST_F(ToolLibrary, CheckReportsOnlyTheFormulasPlacingEvaluates) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(
         run.out,
-        "Arcs: board 1 (Shelf): m_arrContour[1].m_SegProp.m_strRadius \"Y\": 'Y' is no parameter\n"
-        "Arcs: m_arrContour1[2].m_SegProp.m_strRadius \"Z\": 'Z' is no parameter\n" +
-            LibPath() + ": 1 unit, 2 formulas fail\n");
+        "Cabinet/Arcs: board 1 (Shelf): m_arrContour[1].m_SegProp.m_strRadius \"Y\": 'Y' is no parameter\n"
+        "Cabinet/Arcs: m_arrContour1[2].m_SegProp.m_strRadius \"Z\": 'Z' is no parameter\n" +
+            LibPath() + ": 1 unit, 2 formulas fail, no warnings\n");
 }
 
 // Evaluating an empty or blank formula fails wherever placing evaluates it.
@@ -153,10 +153,10 @@ TEST_F(ToolLibrary, CheckReportsEmptyAnnotationValuesAndARelativeFormulaOfBlanks
     const ToolRun run = Tool({"lib", "check"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out,
-              "Blanks: m_arrParam[3].m_strRelFormula \" \": does not evaluate\n"
-              "Blanks: m_arrDimInfo[0].m_strValue1 \"\": does not evaluate\n"
-              "Blanks: m_arrDimInfo[0].m_strValue2 \" \": does not evaluate\n" +
-                  LibPath() + ": 1 unit, 3 formulas fail\n");
+              "Cabinet/Blanks: m_arrParam[3].m_strRelFormula \" \": a formula of blanks, where a value is needed\n"
+              "Cabinet/Blanks: m_arrDimInfo[0].m_strValue1 \"\": an empty formula, where a value is needed\n"
+              "Cabinet/Blanks: m_arrDimInfo[0].m_strValue2 \" \": a formula of blanks, where a value is needed\n" +
+                  LibPath() + ": 1 unit, 3 formulas fail, no warnings\n");
 }
 
 TEST_F(ToolLibrary, ConvertMakesTheDatabaseAndBackGivesTheSameFile) {

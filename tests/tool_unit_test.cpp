@@ -76,7 +76,7 @@ TEST_F(ToolUnit, ShowPlacesTheUnitAtTheGivenSizes) {
 }
 
 TEST_F(ToolUnit, ShowGivesArcsAsPointRunsAndJsonToo) {
-    const ToolRun run = Tool({"unit", "show", std::string("Corner ") + kUtf8Width, "--json", "--extra", "18,1,500"});
+    const ToolRun run = Tool({"unit", "show", std::string("Corner ") + kUtf8Width, "--json", "--extra", "18", "--set", "C=500"});
     ASSERT_EQ(run.status, 0) << run.err;
     const Json doc = Json::parse(run.out);
     EXPECT_EQ(doc["name"], std::string("Corner ") + kUtf8Width);
@@ -108,7 +108,7 @@ TEST_F(ToolUnit, WrongNamesAndSizesAreNamed) {
     EXPECT_EQ(run.status, 2);
     run = Tool({"unit", "show", "Base 600", "--extra", "18,1,7"});
     EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find("unit 'Base 600' has 2 parameters after W, D, H"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("unit 'Base/Base 600' has 2 parameters after W, D, H"), std::string::npos) << run.err;
     EXPECT_EQ(RunTool({"unit", "show"}).status, 2);
     const std::vector<std::pair<std::vector<std::string>, std::string>> refused = {
         {{"--size", "600,560,1e400"}, "--size 600,560,1e400: '1e400' is beyond the range of a double"},
@@ -128,17 +128,20 @@ TEST_F(ToolUnit, WrongNamesAndSizesAreNamed) {
     }
 }
 
-// The evaluator's message names the formula in the code page; standard error shows
-// it in UTF-8, as standard output shows the unit's texts.
-TEST_F(ToolUnit, TheEvaluatorsMessagesReachStandardErrorInUtf8) {
+// A formula that fails fails the placement; its finding names the formula in the
+// code page, and standard error shows it in UTF-8, as standard output shows the
+// unit's texts.
+TEST_F(ToolUnit, TheFindingsReachStandardErrorInUtf8) {
     CabinetSelfDefParamUnit unit = ToolBaseUnit();
     unit.m_strName = "Wide";
     unit.m_arrBoard[2].m_strDim1 = std::string("W-") + kGbkWidth;
     MakeLibraryFile({unit});
     for (const char* command : {"show", "cutlist"}) {
         const ToolRun run = Tool({"unit", command, "Wide"});
-        EXPECT_EQ(run.status, 0) << command << run.err;
-        EXPECT_NE(run.err.find(std::string("W-") + kUtf8Width), std::string::npos)
+        EXPECT_EQ(run.status, 1) << command << run.err;
+        EXPECT_NE(run.err.find(std::string("Base/Wide: board 2 (Bottom): m_strDim1 \"W-") + kUtf8Width +
+                               "\": '" + kUtf8Width + "' is no parameter"),
+                  std::string::npos)
             << command << run.err;
         EXPECT_EQ(run.err.find(kGbkWidth), std::string::npos) << command << run.err;
     }
@@ -176,7 +179,8 @@ TEST_F(ToolUnit, CutlistHasOneQuotedRowPerBoardWhoseConditionsHold) {
     ASSERT_EQ(doc["boards"].size(), 5u);  // the shelf needs more than 600
     EXPECT_EQ(doc["boards"][0]["edges"][1], Json::parse(R"({"start": 2, "end": 3, "style": "PVC 2"})"));
     EXPECT_EQ(doc["boards"][4]["sizes"], Json::parse("[564.0, 482.0, 18.0]"));
-    EXPECT_EQ(doc["parameters"][4], Json::parse(R"j({"name": "N", "value": 1.0, "relativeFormula": "1+int(W/800)"})j"));
+    EXPECT_EQ(doc["parameters"][4], Json::parse(R"j({"name": "N", "value": 1.0, "relativeFormula": "1+int(W/800)",
+                                                     "description": ""})j"));
 }
 
 TEST_F(ToolUnit, DrawWritesWellFormedSvgWithEveryBoardInThreeViews) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/command_options.h"
 #include "commands/commands.h"
 #include "formula/evaluator.h"
 #include "formula/substitution.h"
@@ -27,6 +28,9 @@ const char kEvalHelp[] =
     "\n"
     "  --raw   evaluate TEXT alone: no parameters and no check of its words (a word\n"
     "          that is no function reads as 0)\n"
+    "  --code-page N\n"
+    "          the code page whose characters the texts are cut into and names are\n"
+    "          compared by (default: SELFPARAM_CODE_PAGE, else 936)\n"
     "  -       as FORMULA or TEXT: read one formula per line from standard input and\n"
     "          print one line for each, its value or \"error\"\n"
     "  --help, -h\n"
@@ -121,6 +125,7 @@ void AddEvalCommand(CLI::App& tool, int& status) {
     auto raw = std::make_shared<bool>(false);
     eval->add_flag("-h,--help", *help, "this text");
     eval->add_flag("--raw", *raw, "evaluate TEXT alone");
+    AddCodePageOption(*eval);
     eval->callback([eval, help, raw, &status] {
         if (*help) {
             std::fputs(kEvalHelp, stdout);

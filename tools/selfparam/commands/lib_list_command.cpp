@@ -45,6 +45,7 @@ void AddLibListCommand(CLI::App& group, int& status) {
         "list", "the units of the unit library, a data folder's or a server's");
     auto options = std::make_shared<ListOptions>();
     AddStoreOptions(*list, options->store);
+    AddCodePageOption(*list);
     list->add_flag("--json", options->json, "print JSON instead of text");
     list->footer(
         "The store is the one the module reads: the server given with --db, else\n"

@@ -106,6 +106,7 @@ void AddServeCommand(CLI::App& tool, int& status) {
         "serve", "a local web page to browse, place and draw the library's units");
     auto options = std::make_shared<ServeOptions>();
     AddStoreOptions(*serve, options->store);
+    AddCodePageOption(*serve);
     serve->add_option("--port", options->port, "the port to listen on (0: a free one, printed)")
         ->check(CLI::Range(0, 65535))
         ->type_name("N")

@@ -10,6 +10,9 @@
 
 class CabinetSelfDefParamUnit;
 
+// Parameters in order: name, value, relative formula and description (m_strText1).
+Json ParametersJson(const ParamDataArray& params);
+
 // The placed unit as `unit show --json` prints it.
 Json PlacedUnitJson(const PlacedUnit& placed);
 

@@ -1,46 +1,59 @@
 #include "placement/formula_check.h"
 
 #include "formula/substitution.h"
-#include "frame/platform/message_box.h"
-#include "library/param_unit_lib.h"
-#include "placement/placement.h"
+#include "placement/door_opening.h"
+#include "placement/formula_lint.h"
 #include "units/param_unit.h"
 
 namespace {
 
-const char kInvalidParameter[] = " has invalid parameter: ";
-
-// Evaluates formulas against one parameter list and collects the failures.
+// Looks at formulas against one parameter list and collects the findings.
 class Checker {
 public:
-    Checker(std::string unit, std::vector<FormulaFailure>& out)
-        : m_unit(std::move(unit)), m_out(out) {}
+    Checker(const CabinetSelfDefParamUnit& unit, UnitFindings& out, bool warnings)
+        : m_unit(unit), m_out(out), m_warnings(warnings) {}
 
     void SetBoard(int index, const CabinetParamBoard* board) {
         m_board = index;
-        m_boardTexts.clear();
-        if (!board) return;
-        for (const std::string* text :
-             {&board->m_strText1, &board->m_strText2, &board->m_strText3, &board->m_strText4})
-            if (!text->empty()) m_boardTexts += (m_boardTexts.empty() ? "" : "/") + *text;
+        m_boardTexts = board ? JoinedBoardTexts(board->m_strText1, board->m_strText2,
+                                                board->m_strText3, board->m_strText4)
+                             : "";
     }
 
     void Formula(const ParamDataArray& params, const std::string& field,
                  const std::string& formula) {
-        std::string message;
-        double value = 0;
-        int ok = 0;
-        {
-            const ScopedMessageBoxHandler keep(
-                [&message](const std::string& text) { message = text; });
-            ok = kit_GetExpVal(params, formula.c_str(), value);
+        const FormulaWordCheck check = CheckFormulaWords(params, formula);
+        switch (check.problem) {
+            case FormulaWordProblem::kNone:
+                if (!m_warnings) return;
+                for (const std::string& mistake : FormulaMistakes(formula)) {
+                    Finding f = Place(FindingKind::kSuspectFormula, field, formula);
+                    f.detail = mistake;
+                    m_out.warnings.push_back(f);
+                }
+                return;
+            case FormulaWordProblem::kUnknownWord: {
+                Finding f = Place(FindingKind::kUnknownWord, field, formula);
+                f.word = check.word;
+                m_out.errors.push_back(f);
+                return;
+            }
+            case FormulaWordProblem::kEmpty:
+                m_out.errors.push_back(Place(FindingKind::kEmptyFormula, field, formula));
+                return;
+            case FormulaWordProblem::kBlank:
+                m_out.errors.push_back(Place(FindingKind::kBlankFormula, field, formula));
+                return;
+            case FormulaWordProblem::kNoWord:
+                m_out.errors.push_back(Place(FindingKind::kNoWord, field, formula));
+                return;
         }
-        if (ok) return;
-        FormulaFailure failure{m_unit, m_board, m_boardTexts, field, formula, ""};
-        const size_t at = message.rfind(kInvalidParameter);
-        if (at != std::string::npos)
-            failure.word = message.substr(at + sizeof kInvalidParameter - 1);
-        m_out.push_back(failure);
+    }
+
+    void Condition(const std::string& field, const CDimZone& zone) {
+        if (m_warnings && !IsConditionOperator(zone.m_csOperator))
+            m_out.warnings.push_back(
+                Place(FindingKind::kUnknownConditionOperator, field, zone.m_csOperator));
     }
 
     void Point(const ParamDataArray& params, const std::string& field, const ParamPoint& p) {
@@ -87,35 +100,38 @@ public:
             const std::string at = prefix + "m_arrDimCheck[" + std::to_string(i) + "]";
             Formula(params, at + ".m_csLeft", b.m_arrDimCheck[i].m_csLeft);
             Formula(params, at + ".m_csRight", b.m_arrDimCheck[i].m_csRight);
+            Condition(at + ".m_csOperator", b.m_arrDimCheck[i]);
         }
     }
 
 private:
-    std::string m_unit;
-    std::vector<FormulaFailure>& m_out;
+    Finding Place(FindingKind kind, const std::string& field, const std::string& formula) const {
+        Finding f = UnitFinding(kind, m_unit, field, formula);
+        f.board = m_board;
+        f.boardTexts = m_boardTexts;
+        return f;
+    }
+
+    const CabinetSelfDefParamUnit& m_unit;
+    UnitFindings& m_out;
+    const bool m_warnings;
     int m_board = -1;
     std::string m_boardTexts;
 };
 
-// The opening of a door: the division board's sizes under the names a placed
-// door's segments see.
-ParamDataArray OpeningParams(const ParamDataArray& params, const CabinetParamBoard& board) {
-    double sizes[3] = {0, 0, 0};
-    board.GetDimension(params, sizes[0], sizes[1], sizes[2]);
-    const DoorOpening opening = OpeningOf(sizes);
+// The opening of a door: the names a placed door's segments see (the words are
+// looked at, not the values).
+ParamDataArray OpeningParams() {
     ParamDataArray list(3);
-    for (int k = 0; k < 3; ++k) {
-        list[k].m_strName = DoorOpening::kNames[k];
-        list[k].m_dValue = opening.values[k];
-    }
+    for (int k = 0; k < 3; ++k) list[k].m_strName = DoorOpening::kNames[k];
     return list;
 }
 
 }  // namespace
 
-std::vector<FormulaFailure> CheckUnitFormulas(const CabinetSelfDefParamUnit& unit) {
-    std::vector<FormulaFailure> failures;
-    Checker check(unit.m_strName, failures);
+UnitFindings CheckUnitFormulas(const CabinetSelfDefParamUnit& unit, bool warnings) {
+    UnitFindings findings;
+    Checker check(unit, findings, warnings);
     ParamDataArray params;
     unit.SortParamDataArray(params);
 
@@ -147,7 +163,7 @@ std::vector<FormulaFailure> CheckUnitFormulas(const CabinetSelfDefParamUnit& uni
         const CabinetSelfDefDoorDiv& div = unit.m_arrDoorDiv[d];
         const std::string at = "m_arrDoorDiv[" + std::to_string(d) + "].";
         check.Board(params, at + "m_Board.", div.m_Board);
-        const ParamDataArray opening = OpeningParams(params, div.m_Board);
+        const ParamDataArray opening = OpeningParams();
         const std::vector<SegDoor>& segments = div.m_Door.m_arrSegDoor;
         for (size_t s = 0; s < segments.size(); ++s) {
             const std::string seg = at + "m_Door.m_arrSegDoor[" + std::to_string(s) + "].";
@@ -167,13 +183,5 @@ std::vector<FormulaFailure> CheckUnitFormulas(const CabinetSelfDefParamUnit& uni
         check.Formula(params, at + "m_strValue1", info.m_strValue1);
         check.Formula(params, at + "m_strValue2", info.m_strValue2);
     }
-    return failures;
-}
-
-std::vector<FormulaFailure> CheckLibraryFormulas(const CabinetSelfDefParamUnitLib& library) {
-    const ScopedMessageBoxHandler silent(ScopedMessageBoxHandler::Silent());
-    std::vector<FormulaFailure> failures;
-    for (const CabinetSelfDefParamUnit& unit : library.m_arrParamUnit)
-        for (const FormulaFailure& f : CheckUnitFormulas(unit)) failures.push_back(f);
-    return failures;
+    return findings;
 }

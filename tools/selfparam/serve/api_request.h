@@ -4,13 +4,15 @@
 //
 // Paths: "/" (the page), "/page.css", "/page.js"; "/api/units", "/api/check";
 // "/api/units/NAME", "/api/units/NAME/cutlist", ".../cutlist.csv" and
-// ".../drawing.svg", the last four with the query "size=W,D,H&extra=V1,V2,...".
-// NAME is one path segment, percent-encoded UTF-8.
+// ".../drawing.svg", the last four with the query "size=W,D,H&extra=V1,V2,...",
+// any NAME=VALUE of the unit's parameters, and allow-failing (the answer although
+// the unit does not place cleanly). NAME is one path segment, percent-encoded
+// UTF-8: FOLDER/NAME with its "/" as %2F, or NAME alone.
 #pragma once
 
 #include <string>
 
-#include "placement/placement.h"
+#include "placement/placement_sizes.h"
 
 enum class ApiRoute {
     kPage,
@@ -27,7 +29,8 @@ enum class ApiRoute {
 struct ApiRequest {
     ApiRoute route = ApiRoute::kPage;
     std::string unit;       // the unit's name as UTF-8 (the routes of one unit)
-    PlacementSizes sizes;   // from size= and extra=
+    GivenSizes sizes;       // from size=, extra= and NAME=VALUE
+    bool allowFailing = false;
     std::string sizeTexts;  // the query's size and extra as given, for messages
 };
 

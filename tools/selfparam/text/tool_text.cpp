@@ -21,11 +21,6 @@ std::string ForPeople(const std::string& text) {
     return shown;
 }
 
-std::string FromCommandLine(const std::string& utf8) {
-    std::string text;
-    return ConvertUtf8ToCodePage(utf8, GetActiveCodePage(), text) ? text : utf8;
-}
-
 std::string Counted(size_t count, const std::string& noun) {
     return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
 }

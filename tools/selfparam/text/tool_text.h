@@ -10,9 +10,6 @@
 // A text of the active code page as UTF-8; bytes that are no character of it
 // show as \xHH.
 std::string ForPeople(const std::string& text);
-// A UTF-8 text from the command line in the active code page (as given when it
-// has no form there).
-std::string FromCommandLine(const std::string& utf8);
 // "1 unit", "2 units": a count and its noun.
 std::string Counted(size_t count, const std::string& noun);
 // A number as the tool prints it: at most six decimals, no exponent.

@@ -242,6 +242,45 @@ TEST_F(ToolLibrary, ListGivesEachUnitsParametersInOrderWithTheirDescriptions) {
               Json::parse(R"({"name": "T", "value": 18.0, "relativeFormula": "", "description": "board thickness"})"));
 }
 
+// The demo's library is clean even to --strict; the library of mistakes beside it
+// has one of each kind planted, and each is named.
+TEST(ToolLibraryExamples, TheDemoPassesStrictAndEveryPlantedMistakeIsNamed) {
+    const std::string examples = std::string(SELFPARAM_SOURCES) + "/../examples/kitdat/";
+    TempFolder demo, mistakes;
+    ASSERT_EQ(RunTool({"pack", examples + "SelfParamUnit.lib.json", "-o", demo.File("SelfParamUnit.lib")}).status, 0);
+    ASSERT_EQ(RunTool({"pack", examples + "mistakes/SelfParamUnit.lib.json", "-o", mistakes.File("SelfParamUnit.lib")})
+                  .status,
+              0);
+    ToolRun run = RunTool({"lib", "check", "--strict", "--kitdat", demo.path});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out, demo.File("SelfParamUnit.lib") + ": 4 units, every formula evaluates, no warnings\n");
+
+    run = RunTool({"lib", "check", "--strict", "--kitdat", mistakes.path});
+    EXPECT_EQ(run.status, 1);
+    const std::vector<std::string> planted = {
+        "Base/Shelf unit: m_arrParam[4].m_strRelFormula \"1+int(H/SHELF)\": 'SHELF' is no parameter",
+        "Base/Shelf unit: board 1 (Right side): m_strDim2 \"\": an empty formula, where a value is needed",
+        "Base/Shelf unit: board 2 (Bottom): m_strDim1 \"W-2*TT\": 'TT' is no parameter",
+        "Base/Shelf unit: board 2 (Bottom): m_ptOrigin.m_strZ \"()\": no number or name, only operators",
+        "warning: Base/Shelf unit: board 3 (Top): m_strDim1 \"W-2*(T\": a '(' that is never closed (it reads as 0)",
+        "warning: Base/Shelf unit: board 4 (Back): m_strDim1 \"W-2*\": an operator at the end ('*')",
+        "warning: Base/Shelf unit: board 4 (Back): m_strDim2 \"H-2**T\": two operators in a row ('**')",
+        "warning: Base/Shelf unit: board 4 (Back): m_ptOrigin.m_strZ \"2(T)\": no operator between a number or "
+        "name and '(' (there is no implied multiplication)",
+        "warning: Base/Shelf unit: board 5 (Shelf): m_arrDimCheck[0].m_csOperator \"=>\": no condition operator "
+        "the module knows (>, <, =, >=, <=, !=), so the condition sets no requirement",
+        "warning: Base/Shelf unit: board 6 (Plinth): m_strDim1 \"W-600\": gives 0, and a board's size must be "
+        "above 0",
+        "warning: Wall/SHELF UNIT: m_strName \"SHELF UNIT\": the name is used by Base/Shelf unit too; the library "
+        "finds units by name, so only one of them is found",
+        "warning: Wall/: m_strName \"\": the unit has no name, so it cannot be found by name",
+        "warning: /Loose: m_strFolder \"\": the unit's folder has no name",
+    };
+    std::string expected;
+    for (const std::string& line : planted) expected += line + "\n";
+    EXPECT_EQ(run.out, expected + mistakes.File("SelfParamUnit.lib") + ": 4 units, 4 formulas fail, 9 warnings\n");
+}
+
 TEST_F(ToolLibrary, ConvertMakesTheDatabaseAndBackGivesTheSameFile) {
     MakeLibraryFile({ToolBaseUnit(), UnitNamed(std::string("Wall ") + kGbkWidth)});
     const std::string original = Contents(LibPath());

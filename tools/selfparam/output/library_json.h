@@ -1,7 +1,6 @@
 // The unit library of a data folder as JSON, the same from the lib commands and
-// from the server: its units with their parameters (`lib list --json`), the
-// check's findings with their places (`lib check --json`), and findings alone (a
-// placement's, as the server answers a unit that does not place cleanly).
+// from the server: its units with their parameters (`lib list --json`) and the
+// check's findings with their places (`lib check --json`).
 #pragma once
 
 #include <string>
@@ -19,8 +18,3 @@ Json UnitListJson(const UnitStore& store);
 // The store's path, its number of units, each error ("failures") and each warning
 // with its place.
 Json CheckJson(const UnitStore& store, const LibraryCheck& check);
-
-// A finding with its place: kind, unit, folder, board, boardTexts, field, formula,
-// word, value (for a size), cause and the whole line for people (text).
-Json FindingJson(const Finding& finding);
-Json FindingsJson(const std::vector<Finding>& findings);

@@ -1,6 +1,7 @@
 #include "output/unit_outputs.h"
 
 #include "frame/platform/text.h"
+#include "output/finding_json.h"
 #include "output/unit_drawing.h"
 #include "text/tool_text.h"
 #include "units/param_unit.h"
@@ -82,7 +83,8 @@ Json PlacedUnitJson(const PlacedUnit& placed) {
             {"outline2Same", placed.contour2Same != 0},
             {"outline1", PointsJson(placed.outline1)},
             {"outline2", PointsJson(placed.outline2)},
-            {"wallUnitEdges", edges}};
+            {"wallUnitEdges", edges},
+            {"findings", FindingsJson(placed.findings)}};
 }
 
 std::string CutlistCsv(const CabinetSelfDefParamUnit& unit, const PlacedUnit& placed) {
@@ -118,7 +120,8 @@ Json CutlistJson(const CabinetSelfDefParamUnit& unit, const PlacedUnit& placed) 
     }
     return {{"unit", forms.Text(placed.name)},
             {"parameters", ParametersJson(placed.params)},
-            {"boards", rows}};
+            {"boards", rows},
+            {"findings", FindingsJson(placed.findings)}};
 }
 
 std::string PlacedUnitSvg(const PlacedUnit& placed) {

@@ -1,5 +1,6 @@
 #include "serve/served_library.h"
 
+#include "output/finding_json.h"
 #include "output/library_json.h"
 #include "output/unit_outputs.h"
 #include "placement/placement_sizes.h"

@@ -78,8 +78,8 @@ void AddUnitOptions(CLI::App& command, UnitRequest& request) {
                     "holds units of that name (without regard to case)")
         ->required()
         ->type_name("");
-    request.command = (command.get_parent() ? command.get_parent()->get_name() + " " : "") +
-                      command.get_name();
+    request.command =
+        (command.get_parent() ? command.get_parent()->get_name() + " " : "") + command.get_name();
     AddStoreOptions(command, request.store);
     AddSizeOptions(command, request.sizes);
     command.add_flag("--allow-failing", request.allowFailing,

@@ -37,7 +37,8 @@ std::string ListText(const UnitStore& store, bool parameters) {
 
 int RunList(const ListOptions& options) {
     const UnitStore store = LoadUnitStore(options.store);
-    PrintOut(options.json ? UnitListJson(store).dump(2) + "\n" : ListText(store, options.parameters));
+    PrintOut(options.json ? UnitListJson(store).dump(2) + "\n"
+                          : ListText(store, options.parameters));
     return kExitSuccess;
 }
 

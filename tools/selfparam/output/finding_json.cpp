@@ -4,14 +4,10 @@
 
 Json FindingJson(const Finding& f) {
     const JsonForms forms{GetActiveCodePage()};
-    Json json = {{"kind", FindingKindName(f.kind)},
-                 {"unit", forms.Text(f.unit)},
-                 {"folder", forms.Text(f.folder)},
-                 {"board", f.board},
-                 {"boardTexts", forms.Text(f.boardTexts)},
-                 {"field", f.field},
-                 {"formula", forms.Text(f.formula)},
-                 {"word", forms.Text(f.word)}};
+    Json json = {{"kind", FindingKindName(f.kind)},        {"unit", forms.Text(f.unit)},
+                 {"folder", forms.Text(f.folder)},         {"board", f.board},
+                 {"boardTexts", forms.Text(f.boardTexts)}, {"field", f.field},
+                 {"formula", forms.Text(f.formula)},       {"word", forms.Text(f.word)}};
     if (f.kind == FindingKind::kSizeNotAboveZero) json["value"] = DoubleToJson(f.value);
     json["cause"] = FindingCause(f);
     json["text"] = FindingText(f);

@@ -10,10 +10,10 @@ class CabinetSelfDefParamUnit;
 
 enum class FindingKind {
     // A formula that fails, so that placing takes nothing from it.
-    kUnknownWord,    // a word that is no parameter, function or PI (in word)
-    kEmptyFormula,   // an empty formula where a value is needed
-    kBlankFormula,   // a formula of blanks
-    kNoWord,         // operators only: ")", "()", "+"
+    kUnknownWord,   // a word that is no parameter, function or PI (in word)
+    kEmptyFormula,  // an empty formula where a value is needed
+    kBlankFormula,  // a formula of blanks
+    kNoWord,        // operators only: ")", "()", "+"
     // A size of a board whose conditions hold that comes out 0 or below (in value).
     kSizeNotAboveZero,
     // What evaluates but is almost surely a mistake.

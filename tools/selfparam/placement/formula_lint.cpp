@@ -82,9 +82,9 @@ std::vector<std::string> FormulaMistakes(const std::string& formula) {
         const Token& t = tokens[i];
         if (!t.op) continue;
         if (t.text == "(") {
-            const bool arguments = i > 0 && !tokens[i - 1].op &&
-                                   (EqualNoCase(tokens[i - 1].text, "max") ||
-                                    EqualNoCase(tokens[i - 1].text, "min"));
+            const bool arguments =
+                i > 0 && !tokens[i - 1].op &&
+                (EqualNoCase(tokens[i - 1].text, "max") || EqualNoCase(tokens[i - 1].text, "min"));
             groups.push_back(arguments);
         } else if (t.text == ")") {
             if (groups.empty())
@@ -122,8 +122,8 @@ std::vector<std::string> FormulaMistakes(const std::string& formula) {
                 continue;  // a group after an operator
             } else if (b.text == "-") {
                 if (b.blankBefore && IsOneOf(a.text, "*/%-"))
-                    Add(mistakes, "a blank between '" + a.text +
-                                      "' and '-' makes the '-' a subtraction");
+                    Add(mistakes,
+                        "a blank between '" + a.text + "' and '-' makes the '-' a subtraction");
             } else if (b.text == "+" && IsOneOf(a.text, "(,")) {
                 continue;  // a sign that reads as it looks
             } else if (b.text == "+" && IsOneOf(a.text, "*/%-")) {

@@ -20,7 +20,8 @@ PlacedUnit PlaceNamedUnit(const UnitRequest& request, CabinetSelfDefParamUnit& u
     }
     if (placed.findings.empty()) return placed;
     const std::string prefix = "selfparam " + request.command + ": ";
-    for (const Finding& f : placed.findings) std::fprintf(stderr, "%s%s\n", prefix.c_str(), FindingText(f).c_str());
+    for (const Finding& f : placed.findings)
+        std::fprintf(stderr, "%s%s\n", prefix.c_str(), FindingText(f).c_str());
     const std::string counted = FindingsSummary(placed);
     if (!request.allowFailing)
         throw Failure(counted + "; nothing is given (--allow-failing gives it anyway)");

@@ -49,8 +49,8 @@ void FindSizesNotAboveZero(const CabinetSelfDefParamUnit& unit, const PlacedBoar
     const size_t failed = findings.size();
     for (int k = 0; k < 3; ++k) {
         if (!(placed.sizes[k] <= 0)) continue;
-        Finding f = UnitFinding(FindingKind::kSizeNotAboveZero, unit, prefix + "m_strDim" + std::to_string(k + 1),
-                                *formulas[k]);
+        Finding f = UnitFinding(FindingKind::kSizeNotAboveZero, unit,
+                                prefix + "m_strDim" + std::to_string(k + 1), *formulas[k]);
         f.board = index;
         if (index >= 0)
             f.boardTexts = JoinedBoardTexts(placed.texts[0], placed.texts[1], placed.texts[2],
@@ -105,6 +105,7 @@ std::string FindingsSummary(const PlacedUnit& placed) {
     for (size_t i = 0; i < placed.params.size() && i < 3; ++i)
         at += (at.empty() ? "" : " ") + ForPeople(placed.params[i].m_strName) + "=" +
               NumberText(placed.params[i].m_dValue);
-    return Counted(placed.findings.size(), "finding") + " while placing " + ForPeople(placed.folder) +
-           "/" + ForPeople(placed.name) + (at.empty() ? "" : " at " + at);
+    return Counted(placed.findings.size(), "finding") + " while placing " +
+           ForPeople(placed.folder) + "/" + ForPeople(placed.name) +
+           (at.empty() ? "" : " at " + at);
 }

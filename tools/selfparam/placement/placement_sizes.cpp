@@ -39,13 +39,16 @@ public:
         const ParamData& p = m_params[position];
         const std::string name = ForPeople(p.m_strName);
         if (p.IsInnerRelativeParam())
-            throw UsageError(from + ": " + (byName ? "" : "the value " + NumberText(value) + " is for ") +
-                             name + (byName ? " is" : ",") + " a relative parameter, which follows its formula " +
-                             ForPeople(p.m_strRelFormula));
+            throw UsageError(
+                from + ": " + (byName ? "" : "the value " + NumberText(value) + " is for ") + name +
+                (byName ? " is" : ",") + " a relative parameter, which follows its formula " +
+                ForPeople(p.m_strRelFormula));
         if (!m_from[position].empty())
-            throw UsageError(from + ": " + name + " is given twice (by " + m_from[position] + " too)");
+            throw UsageError(from + ": " + name + " is given twice (by " + m_from[position] +
+                             " too)");
         if (position < 3 && !(value > 0))
-            throw UsageError(from + ": " + name + " must be above 0 (" + NumberText(value) + " given)");
+            throw UsageError(from + ": " + name + " must be above 0 (" + NumberText(value) +
+                             " given)");
         m_from[position] = from;
         m_values[position] = value;
     }
@@ -55,7 +58,8 @@ public:
         for (size_t i = 0; i < m_params.size(); ++i)
             if (EqualNoCase(m_params[i].m_strName, name)) return i;
         std::string names;
-        for (const ParamData& p : m_params) names += (names.empty() ? "" : ", ") + ForPeople(p.m_strName);
+        for (const ParamData& p : m_params)
+            names += (names.empty() ? "" : ", ") + ForPeople(p.m_strName);
         throw UsageError(from + ": unit '" + m_shown + "' has no parameter '" + ForPeople(name) +
                          "' (its parameters: " + (names.empty() ? "none" : names) + ")");
     }
@@ -82,7 +86,8 @@ GivenSizes ParseSizes(const SizeTexts& texts, const SizeSource& source) {
     if (sizes.size.size() > 3)
         throw UsageError(source.size + " " + texts.size + ": at most three sizes, W,D,H");
     sizes.extras = ReadNumberList(source.extra, texts.extra);
-    for (const std::string& pair : texts.sets) sizes.named.push_back(ReadNamedSize(pair, source.set));
+    for (const std::string& pair : texts.sets)
+        sizes.named.push_back(ReadNamedSize(pair, source.set));
     return sizes;
 }
 
@@ -92,7 +97,8 @@ PlacementSizes ResolveSizes(const CabinetSelfDefParamUnit& unit, const GivenSize
     const bool any = !given.size.empty() || !given.extras.empty() || !given.named.empty();
     if (count < 3) {
         if (any)
-            throw UsageError("unit '" + shown + "' has fewer than three parameters (W, D, H), so it takes no values");
+            throw UsageError("unit '" + shown +
+                             "' has fewer than three parameters (W, D, H), so it takes no values");
         return PlacementSizes();
     }
     if (given.extras.size() > count - 3)

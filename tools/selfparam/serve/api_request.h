@@ -28,8 +28,8 @@ enum class ApiRoute {
 
 struct ApiRequest {
     ApiRoute route = ApiRoute::kPage;
-    std::string unit;       // the unit's name as UTF-8 (the routes of one unit)
-    GivenSizes sizes;       // from size=, extra= and NAME=VALUE
+    std::string unit;  // the unit's name as UTF-8 (the routes of one unit)
+    GivenSizes sizes;  // from size=, extra= and NAME=VALUE
     bool allowFailing = false;
     std::string sizeTexts;  // the query's size and extra as given, for messages
 };

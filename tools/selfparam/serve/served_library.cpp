@@ -38,7 +38,8 @@ ApiAnswer AssetAnswer(const WebAsset& asset) {
 ApiAnswer UnitAnswer(const ServedLibrary& library, const ApiRequest& request) {
     UnitLookup lookup;
     try {
-        lookup = LookUpUnit(library.store, ToCodePage(request.unit, "no unit '" + request.unit + "'"));
+        lookup =
+            LookUpUnit(library.store, ToCodePage(request.unit, "no unit '" + request.unit + "'"));
     } catch (const ToolError& e) {
         return ErrorAnswer(404, e.what());
     }
@@ -56,10 +57,11 @@ ApiAnswer UnitAnswer(const ServedLibrary& library, const ApiRequest& request) {
     const PlacedUnit& placed = *kept;
     // A unit that does not place cleanly gives its findings, not numbers that look sound.
     if (!placed.findings.empty() && !request.allowFailing)
-        return JsonAnswer({{"error", FindingsSummary(placed) +
-                                         "; the answer is left out (allow-failing gives it anyway)"},
-                           {"findings", FindingsJson(placed.findings)}},
-                          422);
+        return JsonAnswer(
+            {{"error",
+              FindingsSummary(placed) + "; the answer is left out (allow-failing gives it anyway)"},
+             {"findings", FindingsJson(placed.findings)}},
+            422);
     switch (request.route) {
         case ApiRoute::kUnit:
             return JsonAnswer(PlacedUnitJson(placed));

@@ -69,7 +69,8 @@ UnitLookup LookUpUnit(const UnitStore& store, const std::string& given) {
         if (EqualNoCase(unit.m_strFolder + "/" + unit.m_strName, given)) byFolder.push_back(&unit);
         if (EqualNoCase(unit.m_strName, given)) byName.push_back(&unit);
     }
-    const std::vector<const CabinetSelfDefParamUnit*>& matches = byFolder.empty() ? byName : byFolder;
+    const std::vector<const CabinetSelfDefParamUnit*>& matches =
+        byFolder.empty() ? byName : byFolder;
     UnitLookup lookup;
     for (const CabinetSelfDefParamUnit* unit : matches) {
         bool seen = false;
@@ -87,9 +88,10 @@ UnitLookup LookUpUnit(const UnitStore& store, const std::string& given) {
 std::string NoUnitText(const UnitLookup& lookup, const UnitStore& store, const std::string& shown) {
     if (lookup.candidates.empty()) return "no unit '" + shown + "' in " + store.path;
     std::string list;
-    for (const std::string& c : lookup.candidates) list += (list.empty() ? "" : ", ") + ForPeople(c);
-    return "'" + shown + "' names " + Counted(lookup.candidates.size(), "unit") + " in " + store.path +
-           ": " + list + " (give FOLDER/NAME)";
+    for (const std::string& c : lookup.candidates)
+        list += (list.empty() ? "" : ", ") + ForPeople(c);
+    return "'" + shown + "' names " + Counted(lookup.candidates.size(), "unit") + " in " +
+           store.path + ": " + list + " (give FOLDER/NAME)";
 }
 
 std::string UnitShown(const CabinetSelfDefParamUnit& unit) {

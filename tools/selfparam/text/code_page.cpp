@@ -21,7 +21,8 @@ bool IsSingleOrDoubleByte(int cp) {
 
 // A whole decimal number of at most five digits, nothing before or after it.
 bool ReadCodePage(const std::string& text, int& codePage) {
-    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos)
+    if (text.empty() || text.size() > 5 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
         return false;
     codePage = std::atoi(text.c_str());
     return true;
@@ -37,9 +38,11 @@ int CheckedCodePage(const std::string& text, const std::string& source) {
 // The length of the UTF-8 character that begins at i, or 0 for bytes that are none.
 size_t Utf8Length(const std::string& text, size_t i, unsigned& codePoint) {
     const unsigned char lead = static_cast<unsigned char>(text[i]);
-    size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
-                                  : lead >= 0xF0 && lead < 0xF5                           ? 4
-                                                                                          : 0;
+    size_t length = lead < 0x80                   ? 1
+                    : lead >= 0xC2 && lead < 0xE0 ? 2
+                    : lead >= 0xE0 && lead < 0xF0 ? 3
+                    : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                  : 0;
     if (length == 0 || i + length > text.size()) return 0;
     codePoint = length == 1 ? lead : lead & (0x7F >> length);
     for (size_t k = 1; k < length; ++k) {
@@ -56,7 +59,9 @@ size_t Utf8Length(const std::string& text, size_t i, unsigned& codePoint) {
 
 }  // namespace
 
-bool IsToolCodePage(int codePage) { return IsSingleOrDoubleByte(codePage) && IsKnownCodePage(codePage); }
+bool IsToolCodePage(int codePage) {
+    return IsSingleOrDoubleByte(codePage) && IsKnownCodePage(codePage);
+}
 
 std::string ToolCodePages() {
     return "single-byte 437, 737, 775, 850, 852, 855, 857, 860-866, 869, 874, 1250-1258; "

@@ -46,7 +46,8 @@ TEST(CodePage, GivenThenTheVariableThen936) {
         else
             unsetenv("SELFPARAM_CODE_PAGE");
         if (c.codePage) {
-            EXPECT_EQ(ChooseCodePage(c.given), c.codePage) << c.given << " " << (c.variable ? c.variable : "-");
+            EXPECT_EQ(ChooseCodePage(c.given), c.codePage)
+                << c.given << " " << (c.variable ? c.variable : "-");
             continue;
         }
         try {
@@ -64,7 +65,8 @@ TEST(CodePage, GivenThenTheVariableThen936) {
 }
 
 TEST(CodePage, ACharacterTheCodePageCannotHoldIsNamed) {
-    EXPECT_EQ(CharacterNotIn("P\xC3\xB3\xC5\x82ka", 936), "'\xC5\x82' (U+0142)");  // Półka: GBK has ó, not ł
+    EXPECT_EQ(CharacterNotIn("P\xC3\xB3\xC5\x82ka", 936),
+              "'\xC5\x82' (U+0142)");  // Półka: GBK has ó, not ł
     EXPECT_EQ(CharacterNotIn("P\xC3\xB3\xC5\x82ka", 1250), "");
     EXPECT_EQ(CharacterNotIn("ge\xC3\xB6lt", 1250), "");  // ö is in both
     EXPECT_EQ(CharacterNotIn("\xE5\xAE\xBD", 1252), "'\xE5\xAE\xBD' (U+5BBD)");
@@ -80,8 +82,9 @@ TEST(CodePage, ACharacterTheCodePageCannotHoldIsNamed) {
         ADD_FAILURE();
     } catch (const ToolError& e) {
         EXPECT_EQ(e.Status(), kExitUsage);
-        EXPECT_NE(std::string(e.what()).find("NAME 'Wall \xE5\xAE\xBD': '\xE5\xAE\xBD' (U+5BBD) has no form in code "
-                                             "page 1250"),
+        EXPECT_NE(std::string(e.what()).find(
+                      "NAME 'Wall \xE5\xAE\xBD': '\xE5\xAE\xBD' (U+5BBD) has no form in code "
+                      "page 1250"),
                   std::string::npos)
             << e.what();
     }

@@ -104,8 +104,7 @@ Json JsonForms::Text(const std::string& bytes) const {
 std::string JsonForms::ReadText(const Json& value, const std::string& path) const {
     if (value.is_string()) {
         std::string bytes;
-        if (!ConvertUtf8ToCodePage(value.get<std::string>(), codePage, bytes))
-        {
+        if (!ConvertUtf8ToCodePage(value.get<std::string>(), codePage, bytes)) {
             const std::string character = CharacterNotIn(value.get<std::string>(), codePage);
             throw JsonFieldError(path, (character.empty() ? "the text" : character) +
                                            " has no form in code page " + std::to_string(codePage) +

@@ -58,6 +58,9 @@ bool ParseQuery(const std::string& query, bool takesSizes, ApiRequest& request, 
         if (!PercentDecode(pair.substr(0, equals), true, key) ||
             (equals != std::string::npos && !PercentDecode(pair.substr(equals + 1), true, value)))
             return Fails(error, 400, "the query holds a '%' without two hexadecimal digits");
+        // A name with a zero byte would end the message that names it.
+        if (key.find('\0') != std::string::npos || value.find('\0') != std::string::npos)
+            return Fails(error, 400, "the query holds a zero byte");
         if (!takesSizes || key.empty())
             return Fails(error, 400,
                          "unknown query parameter '" + key + "'" +

@@ -115,6 +115,8 @@ TEST(ApiRequest, BadRequestsGetTheirStatusAndAMessageNamingTheFault) {
         {"GET", "/api/units/Base?W", 400, "W=: '' is not a decimal number"},
         {"GET", "/api/units/Base?allow-failing=yes", 400,
          "allow-failing takes no value or 1, not 'yes'"},
+        {"GET", "/api/units/Base?%00W=1", 400, "the query holds a zero byte"},
+        {"GET", "/api/units/Base?W=1%00", 400, "the query holds a zero byte"},
         {"GET", "/api/units/Base?allow-failing&allow-failing=1", 400,
          "'allow-failing' given twice"},
         {"GET", "/api/units/Base?size=1&size=2", 400, "'size' given twice"},

@@ -29,7 +29,7 @@ extern const SizeSource kQuerySizes;        // "size", "extra", ""
 struct NamedSize {
     std::string name;  // UTF-8, as given
     double value = 0;
-    std::string given;  // NAME=VALUE as given
+    std::string given;  // how messages name it: NAME=VALUE as given, or where a job gives it
 };
 
 // The values as given, each a decimal number, not yet checked against a unit.

@@ -274,7 +274,7 @@ TEST_F(ToolJob, AMistakeInTheJobNamesItsLineAndKeyAndWritesNothing) {
         {"{\"job\": \"k\", \"units\": [{\"unit\": \"Base\", \"count\": -1}]}", 2,
          ":1: units[0].count: a count of 1 or more is needed, not -1"},
         {"{\"job\": \"k\", \"units\": [{\"unit\": \"Base\", \"set\": {\"Q\": 1}}]}", 2,
-         ":1: units[0].set.Q: unit 'Base' has no parameter Q"},
+         ":1: units[0].set.Q: unit 'Base/Base' has no parameter 'Q'"},
         {"{\"job\": \"k\", \"units\": [{\"unit\": \"Base\", \"set\": {\"W\": 20}}]}", 1,
          ": a part needs a length, width and thickness above 0"},
     };

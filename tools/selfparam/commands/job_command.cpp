@@ -23,6 +23,7 @@ void AddJobOptions(CLI::App& command, JobRequest& request) {
         ->required()
         ->type_name("");
     AddStoreOptions(command, request.store);
+    AddCodePageOption(command, &request.codePage);
 }
 
 LoadedJob LoadJob(const JobRequest& request) {
@@ -30,7 +31,7 @@ LoadedJob LoadJob(const JobRequest& request) {
     if (!ReadWholeFile(request.file, bytes)) throw Failure("cannot read " + request.file);
     LoadedJob loaded;
     loaded.job = ReadJob(std::string(bytes.begin(), bytes.end()), request.file);
-    if (loaded.job.codePage) SetActiveCodePage(loaded.job.codePage);
+    if (loaded.job.codePage && !request.codePage) SetActiveCodePage(loaded.job.codePage);
     loaded.store = LoadUnitStore(request.store);
     {
         // The evaluator's messages name the unit's formulas in the code page;

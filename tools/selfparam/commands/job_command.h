@@ -15,9 +15,10 @@
 struct JobRequest {
     std::string file;
     StoreChoice store;
+    int codePage = 0;  // given with --code-page; 0: the job's, else the default
 };
 
-// Adds JOB, --kitdat DIR and --db CONNECTION to a command.
+// Adds JOB, --kitdat DIR, --db CONNECTION and --code-page N to a command.
 void AddJobOptions(CLI::App& command, JobRequest& request);
 
 struct LoadedJob {
@@ -28,7 +29,8 @@ struct LoadedJob {
 };
 
 // The job file read (a Failure when it cannot be), the job checked (a UsageError
-// naming the line and key), its code page made the active one, its store loaded,
+// naming the line and key), its code page made the active one (--code-page wins
+// over the job's "codePage"), its store loaded,
 // its lines placed (the evaluator's messages to standard error) and its parts
 // listed. Nothing is written.
 LoadedJob LoadJob(const JobRequest& request);

@@ -16,9 +16,11 @@ struct JobRequest {
     std::string file;
     StoreChoice store;
     int codePage = 0;  // given with --code-page; 0: the job's, else the default
+    bool allowFailing = false;
+    std::string command;  // "job parts", as messages name it
 };
 
-// Adds JOB, --kitdat DIR, --db CONNECTION and --code-page N to a command.
+// Adds JOB, --kitdat DIR, --db CONNECTION, --code-page N and --allow-failing to a command.
 void AddJobOptions(CLI::App& command, JobRequest& request);
 
 struct LoadedJob {
@@ -30,9 +32,9 @@ struct LoadedJob {
 
 // The job file read (a Failure when it cannot be), the job checked (a UsageError
 // naming the line and key), its code page made the active one (--code-page wins
-// over the job's "codePage"), its store loaded,
-// its lines placed (the evaluator's messages to standard error) and its parts
-// listed. Nothing is written.
+// over the job's "codePage"), its store loaded, its lines placed and its parts
+// listed. What placing finds wrong goes to standard error, each naming its line,
+// and is a Failure without --allow-failing. Nothing is written.
 LoadedJob LoadJob(const JobRequest& request);
 
 // Writes text to standard output for "-", else replaces the file.

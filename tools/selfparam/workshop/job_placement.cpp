@@ -3,6 +3,7 @@
 #include "placement/placement_sizes.h"
 #include "text/code_page.h"
 #include "text/tool_error.h"
+#include "text/tool_text.h"
 
 const CabinetSelfDefParamUnit* FindJobUnit(const UnitStore& store, const std::string& name) {
     return LookUpUnit(store, ToCodePage(name, "unit '" + name + "'")).unit;
@@ -34,4 +35,19 @@ std::vector<PlacedJobLine> PlaceJobUnits(const Job& job, const UnitStore& store)
         placed.push_back(std::move(p));
     }
     return placed;
+}
+
+std::vector<std::string> JobFindingTexts(const Job& job, const std::vector<PlacedJobLine>& lines) {
+    std::vector<std::string> texts;
+    for (const PlacedJobLine& l : lines)
+        for (const Finding& f : l.placed.findings)
+            texts.push_back(job.Where(job.units[l.line].path) + ": " + FindingText(f));
+    return texts;
+}
+
+void RefuseJobFindings(const std::vector<std::string>& findings, const std::string& howAnyway) {
+    if (findings.empty()) return;
+    throw Failure(Counted(findings.size(), "finding") +
+                  " while placing the job's lines; nothing is given (" + howAnyway +
+                  " gives it anyway)");
 }

@@ -32,3 +32,10 @@ PlacementSizes JobLineSizes(const Job& job, const JobUnitLine& line,
 // that is not in the store, or sizes the unit refuses. The evaluator's messages
 // go to the message handler the caller has set.
 std::vector<PlacedJobLine> PlaceJobUnits(const Job& job, const UnitStore& store);
+
+// What placing the lines found wrong (each line's placed.findings), one text for
+// each, naming the line as the job file gives it: "job.json:4: units[1]: FINDING".
+std::vector<std::string> JobFindingTexts(const Job& job, const std::vector<PlacedJobLine>& lines);
+// A Failure counting the findings when there are any ("3 findings while placing the
+// job's lines; nothing is given"), as a unit command fails without --allow-failing.
+void RefuseJobFindings(const std::vector<std::string>& findings, const std::string& howAnyway);

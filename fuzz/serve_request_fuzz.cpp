@@ -1,8 +1,10 @@
 // Fuzzes the request parser of selfparam serve: the first byte picks the method
 // (GET, HEAD, or another one), the rest is the target, also read as a Host header.
 // Besides not failing:
-// - a method other than GET gets 405 whatever the target, HEAD reads as GET, and
-//   a refusal is a 400 or 404 with a message of bounded length;
+// - a method other than GET and HEAD is served only as a POST to a job answer's
+//   path, else refused (405 where the path is served), HEAD reads as GET, GET never
+//   reaches a job answer, and a refusal is a 400, 404 or 405 with a message of
+//   bounded length;
 // - a unit's name is not empty, holds no zero byte and no segment "." or ".."
 //   between slashes or backslashes; only the routes of one unit carry sizes, at
 //   most three, all finite, each from an item of the query that begins with its
@@ -45,6 +47,7 @@ std::string PathOf(ApiRoute route, const std::string& encodedUnit) {
         case ApiRoute::kCutlist: return "/api/units/" + encodedUnit + "/cutlist";
         case ApiRoute::kCutlistCsv: return "/api/units/" + encodedUnit + "/cutlist.csv";
         case ApiRoute::kDrawing: return "/api/units/" + encodedUnit + "/drawing.svg";
+        case ApiRoute::kJob: FuzzFail("a job answer read by GET or HEAD");
     }
     FuzzFail("a route out of its list");
 }
@@ -227,7 +230,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ApiError error;
     const bool parsed = ParseApiRequest(method, target, request, error);
     if (method != "GET" && method != "HEAD") {
-        FuzzCheck(!parsed && error.status == 405, "a method other than GET served");
+        FuzzCheck(parsed ? method == "POST" && request.route == ApiRoute::kJob && request.jsonBody
+                         : error.status == 400 || error.status == 404 || error.status == 405,
+                  "a method other than GET served, or refused otherwise than 400, 404 or 405");
         return 0;
     }
     // HEAD reads as GET.
@@ -236,7 +241,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool otherParsed = ParseApiRequest(method == "GET" ? "HEAD" : "GET", target, asOther, otherError);
     FuzzCheck(otherParsed == parsed, "HEAD and GET read otherwise");
     if (!parsed) {
-        FuzzCheck(error.status == 400 || error.status == 404, "a refusal of GET that is no 400 or 404");
+        FuzzCheck(error.status == 400 || error.status == 404 || error.status == 405,
+                  "a refusal of GET that is no 400, 404 or 405");
         FuzzCheck(!error.message.empty() && error.message.size() <= 200 + 3 * target.size(),
                   "a refusal without a message, or with one out of bounds");
         FuzzCheck(otherError.status == error.status && otherError.message == error.message,

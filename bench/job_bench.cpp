@@ -7,33 +7,14 @@
 #include <cstdio>
 #include <string>
 
-#include "frame/platform/archive.h"
+#include "demo_store.h"
 #include "ratio_table.h"
-#include "records/record_document.h"
-#include "text/tool_files.h"
 #include "workshop/dxf_part.h"
 #include "workshop/job_placement.h"
 #include "workshop/label_sheet.h"
 #include "workshop/parts_list.h"
 
 namespace {
-
-const UnitStore& DemoStore() {
-    static const UnitStore store = [] {
-        UnitStore s;
-        std::vector<uint8_t> source;
-        if (!ReadWholeFile(SELFPARAM_EXAMPLES "/kitdat/SelfParamUnit.lib.json", source))
-            std::fprintf(stderr, "warning: the demo library's source cannot be read\n");
-        const std::vector<uint8_t> bytes =
-            PackDocument(Json::parse(std::string(source.begin(), source.end())));
-        CMemFile file(bytes);
-        CArchive ar(file, CArchive::load);
-        s.library.Serialize(ar);
-        s.path = "the demo library";
-        return s;
-    }();
-    return store;
-}
 
 // 50 lines, one unit each: the four units of the demo at widths in steps of 50.
 std::string KitchenJob() {

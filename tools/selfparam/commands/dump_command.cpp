@@ -1,8 +1,10 @@
 // selfparam dump: one record's archive bytes, or a library file, as JSON.
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <string>
 
+#include "commands/command_options.h"
 #include "commands/commands.h"
 #include "frame/platform/text.h"
 #include "records/record_document.h"
@@ -14,7 +16,6 @@ namespace {
 struct DumpOptions {
     std::string file;
     std::string className;
-    int codePage = 0;  // 0: the active code page
     std::string out;
 };
 
@@ -40,24 +41,20 @@ int RunDump(const DumpOptions& options) {
             throw UsageError("--class NAME is needed for " + options.file +
                              " (library files are known by name: " + KnownNames(true) + ")");
     }
-    const int codePage = options.codePage ? options.codePage : GetActiveCodePage();
-    if (!IsKnownCodePage(codePage))
-        throw UsageError("unknown code page " + std::to_string(codePage));
-    SetActiveCodePage(codePage);  // 16-bit texts of the archive load into this code page
+    // 16-bit texts of the archive load into the active code page.
+    const int codePage = GetActiveCodePage();
 
-    std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(options.file, bytes)) throw Failure("cannot read " + options.file);
+    const std::vector<uint8_t> bytes = ReadInputFile(options.file);
     Json document;
     try {
         document = DumpDocument(*form, bytes, codePage);
+    } catch (const std::bad_alloc&) {
+        throw;  // main reports it as out of memory
     } catch (const std::exception& e) {
         throw Failure(options.file + " is no " + form->name + " record: " + e.what());
     }
     const std::string text = document.dump(2) + "\n";
-    if (options.out.empty())
-        PrintOut(text);
-    else
-        WriteOut(options.out, text);
+    WriteOut(options.out.empty() ? "-" : options.out, text);
     return kExitSuccess;
 }
 
@@ -67,18 +64,21 @@ void AddDumpCommand(CLI::App& tool, int& status) {
     CLI::App* dump =
         tool.add_subcommand("dump", "one record's archive bytes (or a library file) as JSON");
     auto options = std::make_shared<DumpOptions>();
-    dump->add_option("FILE", options->file, "the archive bytes of one record, or a library file")
+    dump->add_option("FILE", options->file,
+                     std::string("the archive bytes of one record, or a library file (a regular "
+                                 "file of at most ") +
+                         kInputFileLimitText + ")")
         ->required();
     dump->add_option("--class", options->className,
                      "the record class FILE holds; without it FILE must be a library file, "
                      "known by its name (" +
                          KnownNames(true) + ")")
         ->type_name("NAME");
-    dump->add_option("--code-page", options->codePage,
-                     "the code page of the texts (default: the active one, 936)")
-        ->type_name("N");
+    AddCodePageOption(*dump);
     dump->add_option("-o,--output", options->out,
-                     "write the JSON to OUT instead of the standard output")
+                     "write the JSON to OUT instead of the standard output (\"-\": the standard "
+                     "output; a device or FIFO is written into, a link's target replaced, a file "
+                     "replaced once the JSON is whole)")
         ->type_name("OUT");
     dump->footer(
         "Record classes: " + KnownNames(false) +

@@ -1,9 +1,7 @@
 // selfparam job dxf: one DXF drawing per distinct part of a job, by material and
 // thickness, with their index.
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -28,15 +26,7 @@ int RunDxf(const DxfOptions& options) {
     for (const Part& part : loaded.parts.parts)
         files.emplace_back(PartDxfPath(part), PartDxf(part));
     files.emplace_back("parts.csv", DxfIndexCsv(loaded.parts));
-    namespace fs = std::filesystem;
-    const fs::path folder(options.out);
-    for (const auto& [name, text] : files) {
-        const fs::path path = folder / name;
-        std::error_code error;
-        fs::create_directories(path.parent_path(), error);
-        if (error) throw Failure(path.parent_path().string() + ": " + error.message());
-        WriteOut(path.string(), text);
-    }
+    WriteFilesInto(options.out, files);
     return kExitSuccess;
 }
 

@@ -17,11 +17,9 @@ struct AddOptions {
     std::string file;
     StoreChoice store;
     bool replace = false;
-    int codePage = 0;
 };
 
 int RunAdd(const AddOptions& options) {
-    UseCodePage(options.codePage);
     const CabinetSelfDefParamUnit unit = ReadUnitDocument(options.file, GetActiveCodePage());
     const std::string store = ChosenStore(options.store).Shown();
     const UnitChange change = PutStoredUnit(options.store, unit, options.replace);
@@ -41,7 +39,7 @@ void AddLibAddCommand(CLI::App& group, int& status) {
         ->required()
         ->type_name("");
     AddStoreOptions(*command, options->store);
-    AddCodePageOption(*command, options->codePage);
+    AddCodePageOption(*command);
     command->add_flag("--replace", options->replace,
                       "replace the unit of that name (without regard to case) if there is one");
     command->footer(

@@ -20,7 +20,6 @@ struct DiffOptions {
 int RunDiff(const DiffOptions& options) {
     LibraryDiff diff;
     try {
-        UseCodePage(options.codePage);
         diff = DiffLibraries(options.a, options.b, options.codePage);
     } catch (const ToolError& e) {
         throw ToolError(kExitUsage, e.what());  // as diff: trouble is 2, a difference 1
@@ -44,7 +43,7 @@ void AddLibDiffCommand(CLI::App& group, int& status) {
     command->add_flag("--json", options->json, "print the differences as JSON");
     command->add_flag("--by-records", options->byRecords,
                       "exit 0 when the records' own equality sees none of the differences");
-    AddCodePageOption(*command, options->codePage);
+    AddCodePageOption(*command, &options->codePage);
     command->footer(
         "Units are matched by name without regard to case. Shown: the units removed,\n"
         "added, renamed (the same in every field but name and folder) and changed, and\n"

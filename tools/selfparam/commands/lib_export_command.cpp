@@ -16,13 +16,11 @@ namespace {
 
 struct ExportOptions {
     StoreChoice store;
-    int codePage = 0;
     std::string out;
 };
 
 int RunExport(const ExportOptions& options) {
     if (options.out == "-") throw UsageError("-o names a folder; a library folder is no stream");
-    UseCodePage(options.codePage);
     UnitStore store = LoadUnitStore(options.store);
     std::vector<std::string> warnings;
     const std::vector<FolderText> texts =
@@ -44,7 +42,7 @@ void AddLibExportCommand(CLI::App& group, int& status) {
         "export", "the unit library as a folder of JSON files, one per unit, for review and git");
     auto options = std::make_shared<ExportOptions>();
     AddStoreOptions(*command, options->store);
-    AddCodePageOption(*command, options->codePage);
+    AddCodePageOption(*command);
     command->add_option("-o,--output", options->out, "the folder to write (made when missing)")
         ->type_name("DIR")
         ->required();

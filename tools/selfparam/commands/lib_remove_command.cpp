@@ -5,6 +5,7 @@
 #include "commands/command_options.h"
 #include "commands/commands.h"
 #include "store/store_edits.h"
+#include "text/code_page.h"
 #include "text/tool_error.h"
 #include "text/tool_files.h"
 #include "text/tool_text.h"
@@ -14,13 +15,11 @@ namespace {
 struct RemoveOptions {
     std::string name;
     StoreChoice store;
-    int codePage = 0;
 };
 
 int RunRemove(const RemoveOptions& options) {
-    UseCodePage(options.codePage);
     const std::string store = ChosenStore(options.store).Shown();
-    RemoveStoredUnit(options.store, FromCommandLine(options.name));
+    RemoveStoredUnit(options.store, ToCodePage(options.name, "NAME '" + options.name + "'"));
     PrintOut("removed '" + options.name + "' from " + store + "\n");
     return kExitSuccess;
 }
@@ -34,7 +33,7 @@ void AddLibRemoveCommand(CLI::App& group, int& status) {
         ->required()
         ->type_name("");
     AddStoreOptions(*command, options->store);
-    AddCodePageOption(*command, options->codePage);
+    AddCodePageOption(*command);
     command->footer(
         "Every unit of the name goes, through the library's own delete: on a database or\n"
         "a server in a serializable transaction of its own; a library file is written\n"

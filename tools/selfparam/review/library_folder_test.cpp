@@ -220,9 +220,8 @@ TEST_F(LibraryFolderTest, EveryMistakeOfAHandEditedFolderIsNamedWithItsLine) {
          {"Wall/Wall.json:5: fields.m_strFolder: given twice"}},
         {"a text no code page holds",
          {{"Wall/Wall.json", "\"m_strText1\": \"Left side\"", "\"m_strText1\": \"\xC5\x81\""}},
-         {"Wall/Wall.json:16: fields.m_arrBoard[0].m_strText1: the text has a character that code "
-          "page 936 "
-          "cannot hold"}},
+         {"Wall/Wall.json:16: fields.m_arrBoard[0].m_strText1: '\xC5\x81' (U+0141) has no form in "
+          "code page 936"}},
         {"another class and code page",
          {{"Wall/Wall.json", "\"CabinetSelfDefParamUnit\"", "\"CabinetParamBoard\""},
           {"Wall/Wall.json", "\"codePage\": 936", "\"codePage\": 1250"}},

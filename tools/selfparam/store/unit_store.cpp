@@ -1,14 +1,21 @@
 #include "store/unit_store.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <exception>
+#include <new>
 
 #include "frame/data_folder.h"
 #include "frame/platform/message_box.h"
 #include "frame/platform/text.h"
-#include "library/global_param_unit_lib.h"
 #include "library/odbc/db_connection.h"
 #include "library/odbc/db_settings.h"
+#include "text/code_page.h"
 #include "text/tool_error.h"
+#include "text/tool_files.h"
 #include "text/tool_text.h"
 
 std::string StoreKindName(StoreKind kind) {
@@ -21,6 +28,31 @@ std::string StoreKindName(StoreKind kind) {
             return "library file";
     }
 }
+
+namespace {
+
+// The boards whose position base is -1, which the module refuses on loading with
+// a message that names neither unit nor board: "; unit 'Base' (folder Base),
+// board 2 (Bottom): m_nPosBase is -1".
+std::string BoardsWithoutPosition(const CabinetSelfDefParamUnitLib& library) {
+    std::string places;
+    for (const CabinetSelfDefParamUnit& unit : library.m_arrParamUnit) {
+        const std::string shown =
+            "unit '" + ForTerminal(unit.m_strName) + "' (folder " + ForTerminal(unit.m_strFolder) + ")";
+        auto note = [&](const CabinetParamBoard& board, const std::string& what) {
+            if (board.m_nPosBase == -1)
+                places += "; " + shown + ", " + what + " (" + ForTerminal(board.m_strText1) +
+                          "): m_nPosBase is -1";
+        };
+        for (size_t k = 0; k < unit.m_arrBoard.size(); ++k)
+            note(unit.m_arrBoard[k], "board " + std::to_string(k));
+        for (size_t k = 0; k < unit.m_arrDoorDiv.size(); ++k)
+            note(unit.m_arrDoorDiv[k].m_Board, "door division " + std::to_string(k));
+    }
+    return places;
+}
+
+}  // namespace
 
 UnitStore LoadUnitStore(const StoreChoice& choice) {
     UseStore(choice);
@@ -37,10 +69,25 @@ UnitStore LoadUnitStore(const StoreChoice& choice) {
     } else if (!FindKitDataFile(store.library.m_strLibFile.c_str(), path)) {
         std::string folder;
         GetKitDataPath(folder);
+        // A folder that cannot be searched hides the files it holds.
+        if (access(folder.c_str(), R_OK | X_OK) != 0)
+            throw Failure("the data folder " + folder + " cannot be searched: " +
+                          std::strerror(errno));
         throw Failure("no unit library in " + folder +
                       " (neither selfparamunit.mdb nor SelfParamUnit.lib)");
     }
     store.path = path;
+    // What keeps the file from being read is named before the module tries (a FIFO
+    // would keep it waiting).
+    std::string problem = InputFileProblem(path);
+    struct stat info;
+    if (problem.empty() && store.kind == StoreKind::kLibraryFile && stat(path.c_str(), &info) == 0 &&
+        info.st_size == 0)
+        problem = "it is empty";
+    if (!problem.empty())
+        throw Failure(path + ": the unit " +
+                      (store.kind == StoreKind::kDatabase ? "database" : "library") +
+                      " cannot be read: " + problem);
     ReadUnitLibrary(store.library, path);
     return store;
 }
@@ -53,24 +100,51 @@ void ReadUnitLibrary(CabinetSelfDefParamUnitLib& library, const std::string& pat
     try {
         const ScopedMessageBoxHandler keep(ScopedMessageBoxHandler::KeepingFirst(shown));
         read = library.ReadData();
+    } catch (const std::bad_alloc&) {
+        throw;  // main reports it as out of memory
     } catch (const std::exception& e) {
         throw Failure(path + ": the unit library does not load: " + e.what());
     }
     if (read && shown.empty()) return;
-    std::string message =
-        path + ": the unit library cannot be read" + (shown.empty() ? "" : ": " + shown);
+    std::string message = path + ": the unit library cannot be read" +
+                          (shown.empty() ? "" : ": " + shown) + BoardsWithoutPosition(library);
     DatabaseDriverProblem(path, message);
     throw Failure(message);
 }
 
-const CabinetSelfDefParamUnit* FindStoredUnit(const UnitStore& store, const std::string& name) {
-    const CabinetSelfDefParamUnit* found = nullptr;
+UnitLookup LookUpUnit(const UnitStore& store, const std::string& given) {
+    std::vector<const CabinetSelfDefParamUnit*> byFolder, byName;
     for (const CabinetSelfDefParamUnit& unit : store.library.m_arrParamUnit) {
-        if (!EqualNoCase(unit.m_strName, name)) continue;
-        found = &unit;
-        if (store.IsDatabase()) break;
+        if (EqualNoCase(unit.m_strFolder + "/" + unit.m_strName, given)) byFolder.push_back(&unit);
+        if (EqualNoCase(unit.m_strName, given)) byName.push_back(&unit);
     }
-    return found;
+    const std::vector<const CabinetSelfDefParamUnit*>& matches =
+        byFolder.empty() ? byName : byFolder;
+    UnitLookup lookup;
+    for (const CabinetSelfDefParamUnit* unit : matches) {
+        bool seen = false;
+        for (const std::string& c : lookup.candidates)
+            seen = seen || EqualNoCase(c, unit->m_strFolder + "/" + unit->m_strName);
+        if (!seen) lookup.candidates.push_back(unit->m_strFolder + "/" + unit->m_strName);
+    }
+    if (lookup.candidates.size() == 1) {
+        lookup.unit = store.IsDatabase() ? matches.front() : matches.back();
+        lookup.candidates.clear();
+    }
+    return lookup;
+}
+
+std::string NoUnitText(const UnitLookup& lookup, const UnitStore& store, const std::string& shown) {
+    if (lookup.candidates.empty()) return "no unit '" + shown + "' in " + store.path;
+    std::string list;
+    for (const std::string& c : lookup.candidates)
+        list += (list.empty() ? "" : ", ") + ForPeople(c);
+    return "'" + shown + "' names " + Counted(lookup.candidates.size(), "unit") + " in " +
+           store.path + ": " + list + " (give FOLDER/NAME)";
+}
+
+std::string UnitShown(const CabinetSelfDefParamUnit& unit) {
+    return ForPeople(unit.m_strFolder) + "/" + ForPeople(unit.m_strName);
 }
 
 void DatabaseDriverProblem(const std::string& path, std::string& message) {
@@ -81,12 +155,7 @@ void DatabaseDriverProblem(const std::string& path, std::string& message) {
 
 CabinetSelfDefParamUnit FindUnit(const StoreChoice& choice, const std::string& name) {
     const UnitStore store = LoadUnitStore(choice);  // names the missing or damaged store
-    CabinetSelfDefParamUnit unit;
-    try {
-        if (CGlobalCabinetSelfDefParamUnitLib::SearchParamUnit(FromCommandLine(name), unit))
-            return unit;
-    } catch (const std::exception& e) {
-        throw Failure(store.path + ": unit '" + name + "' does not load: " + e.what());
-    }
-    throw Failure("no unit '" + name + "' in " + store.path);
+    const UnitLookup lookup = LookUpUnit(store, ToCodePage(name, "NAME '" + name + "'"));
+    if (!lookup.unit) throw Failure(NoUnitText(lookup, store, name));
+    return *lookup.unit;
 }

@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "support/filled_records.h"
@@ -145,54 +146,40 @@ struct EditMade {
     bool scalar;
 };
 
+// Calls fn with the scalar at a leaf, as its type.
+template <class Fn>
+void WithScalar(const Leaf& leaf, Fn&& fn) {
+    switch (leaf.kind) {
+        case Leaf::kInt:
+            return fn(*static_cast<int*>(leaf.at));
+        case Leaf::kDouble:
+            return fn(*static_cast<double*>(leaf.at));
+        case Leaf::kFloat:
+            return fn(*static_cast<float*>(leaf.at));
+        case Leaf::kText:
+            return fn(*static_cast<std::string*>(leaf.at));
+        default:
+            return;
+    }
+}
+
 // A scalar leaf's value, kept while it is edited and put back after.
 class KeptLeaf {
 public:
     explicit KeptLeaf(const Leaf& leaf) : m_leaf(leaf) {
-        switch (leaf.kind) {
-            case Leaf::kInt:
-                m_int = *static_cast<int*>(leaf.at);
-                break;
-            case Leaf::kDouble:
-                m_double = *static_cast<double*>(leaf.at);
-                break;
-            case Leaf::kFloat:
-                m_float = *static_cast<float*>(leaf.at);
-                break;
-            case Leaf::kText:
-                m_text = *static_cast<std::string*>(leaf.at);
-                break;
-            default:
-                break;
-        }
+        WithScalar(leaf, [this](auto& value) { m_value = value; });
     }
     ~KeptLeaf() {
-        switch (m_leaf.kind) {
-            case Leaf::kInt:
-                *static_cast<int*>(m_leaf.at) = m_int;
-                break;
-            case Leaf::kDouble:
-                *static_cast<double*>(m_leaf.at) = m_double;
-                break;
-            case Leaf::kFloat:
-                *static_cast<float*>(m_leaf.at) = m_float;
-                break;
-            case Leaf::kText:
-                *static_cast<std::string*>(m_leaf.at) = m_text;
-                break;
-            default:
-                break;
-        }
+        WithScalar(m_leaf, [this](auto& value) {
+            value = std::get<std::decay_t<decltype(value)>>(m_value);
+        });
     }
     KeptLeaf(const KeptLeaf&) = delete;
     KeptLeaf& operator=(const KeptLeaf&) = delete;
 
 private:
     const Leaf& m_leaf;
-    int m_int = 0;
-    double m_double = 0;
-    float m_float = 0;
-    std::string m_text;
+    std::variant<int, double, float, std::string> m_value;
 };
 
 enum class Edited { kMade, kSkipped, kNoMore };
@@ -252,22 +239,13 @@ Edited EditScalar(const Leaf& leaf, int edit, std::string& what) {
 
 // The edit that changes a scalar most, to tell "equal under" from "not compared".
 void EditScalarMost(const Leaf& leaf) {
-    switch (leaf.kind) {
-        case Leaf::kInt:
-            *static_cast<int*>(leaf.at) += 1;
-            break;
-        case Leaf::kDouble:
-            *static_cast<double*>(leaf.at) += 1000;
-            break;
-        case Leaf::kFloat:
-            *static_cast<float*>(leaf.at) += 1000;
-            break;
-        case Leaf::kText:
-            *static_cast<std::string*>(leaf.at) += "x";
-            break;
-        default:
-            break;
-    }
+    WithScalar(leaf, [](auto& value) {
+        using Value = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same<Value, std::string>::value)
+            value += "x";
+        else
+            value += std::is_same<Value, int>::value ? 1 : 1000;
+    });
 }
 
 std::string Shown(const std::vector<FieldDifference>& differences) {

@@ -19,10 +19,6 @@ Json Document(const char* nameKey, const std::string& name, int codePage, Json f
 
 }  // namespace
 
-Json RecordDocument(const std::string& className, int codePage, Json fields) {
-    return Document(kClassKey, className, codePage, std::move(fields));
-}
-
 Json DumpDocument(const RecordForm& form, const std::vector<uint8_t>& bytes, int codePage) {
     Json fields = form.dump(bytes, JsonForms{codePage});
     return form.fileName.empty()

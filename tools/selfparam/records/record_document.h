@@ -14,14 +14,11 @@
 #include "records/record_forms.h"
 #include "text/json_fields.h"
 
-// The keys of a document.
+// The keys of a document (a library folder's unit files use them too).
 constexpr const char kDocumentClassKey[] = "class";
 constexpr const char kDocumentLibraryKey[] = "library";
 constexpr const char kDocumentCodePageKey[] = "codePage";
 constexpr const char kDocumentFieldsKey[] = "fields";
-
-// The document of a record of that class whose fields are given.
-Json RecordDocument(const std::string& className, int codePage, Json fields);
 
 // The document of the record that bytes hold; raises the archive error (or a
 // runtime error for bytes left over) when they hold no such record.

@@ -5,9 +5,14 @@ Packs the demo library and the broken one from examples/kitdat into a temporary
 data folder each, serves each on a free port of 127.0.0.1, and walks the page as a
 designer does: picks the base unit, sets W to 900 and sees the drawing and the cut
 list follow; then opens the broken library and follows a finding to its unit.
-A screenshot of each step is kept in the folder given with --screenshots.
+A screenshot of each step is kept in the folder given with --screenshots, and the
+picture of the page that the README shows (the base unit at 900 wide) is saved as
+well: to --picture PATH, else to $SELFPARAM_PAGE_PICTURE, else to page.png in that
+folder. The README's copy is made so:
+  SELFPARAM_PAGE_PICTURE=$PWD/docs/images/page.png ctest --test-dir build -R ServePage
 
 usage: serve_page_test.py --tool build/bin/selfparam --examples examples/kitdat --screenshots DIR
+                          [--picture PATH]
 """
 import argparse
 import os
@@ -105,7 +110,7 @@ def expect(condition, what):
         raise AssertionError(what)
 
 
-def walk_demo(driver, url, shots):
+def walk_demo(driver, url, shots, picture):
     wait = waiting(driver)
     driver.get(url)
     wait.until(lambda d: d.find_element(By.TAG_NAME, "body").get_attribute("data-ready") == "true")
@@ -143,6 +148,7 @@ def walk_demo(driver, url, shots):
     csv = driver.find_element(By.ID, "csv-link").get_attribute("href")
     expect("/api/units/Base/cutlist.csv?size=900" in csv, "the CSV link: %s" % csv)
     driver.save_screenshot(os.path.join(shots, "3-base-900.png"))
+    expect(driver.save_screenshot(picture), "the picture of the page could not be saved to %s" % picture)
 
     # The slider moves the size too, and zoom and one view change the drawing's size.
     driver.execute_script(
@@ -180,8 +186,12 @@ def main():
     parser.add_argument("--tool", required=True)
     parser.add_argument("--examples", required=True)
     parser.add_argument("--screenshots", required=True)
+    parser.add_argument("--picture", help="where the README's picture of the page goes")
     args = parser.parse_args()
     os.makedirs(args.screenshots, exist_ok=True)
+    picture = os.path.abspath(args.picture or os.environ.get("SELFPARAM_PAGE_PICTURE") or
+                              os.path.join(args.screenshots, "page.png"))
+    os.makedirs(os.path.dirname(picture), exist_ok=True)
     work = tempfile.mkdtemp(prefix="selfparam-page-")
     servers, driver = [], None
     try:
@@ -195,7 +205,7 @@ def main():
         servers.append(Server(args.tool, folders["broken"]))
         driver = browser(os.path.join(work, "profile"))
         driver.set_page_load_timeout(WAIT_SECONDS)
-        walk_demo(driver, servers[0].url, args.screenshots)
+        walk_demo(driver, servers[0].url, args.screenshots, picture)
         walk_broken(driver, servers[1].url, args.screenshots)
         logs = [e for e in driver.get_log("browser") if e.get("level") == "SEVERE"]
         expect(not logs, "the page logged errors: %s" % logs)

@@ -16,9 +16,14 @@ unset ODBCSYSINI
 step "install into $prefix"
 "$cmake" --install "$build_dir" --prefix "$prefix" >/dev/null
 for f in lib/libSelfParam.so.1.0.0 bin/selfparam share/selfparam/odbc/odbcinst.ini \
-    lib/cmake/SelfParam/SelfParamConfig.cmake lib/pkgconfig/selfparam.pc include/selfparam/units/param_unit.h; do
+    lib/cmake/SelfParam/SelfParamConfig.cmake lib/pkgconfig/selfparam.pc include/selfparam/units/param_unit.h \
+    share/doc/selfparam/LICENSE; do
     [ -f "$prefix/$f" ] || fail "no $f in the prefix"
 done
+cmp -s "$source_dir/LICENSE" "$prefix/share/doc/selfparam/LICENSE" || fail "the installed LICENSE is not the project's"
+grep -q '^License: MIT$' "$prefix/lib/pkgconfig/selfparam.pc" || fail "selfparam.pc names no licence"
+grep -q '^set(SelfParam_LICENSE "MIT")$' "$prefix/lib/cmake/SelfParam/SelfParamConfig.cmake" ||
+    fail "the CMake package names no licence"
 [ "$(readlink "$prefix/lib/libSelfParam.so.1")" = libSelfParam.so.1.0.0 ] || fail "libSelfParam.so.1 is no link to 1.0.0"
 readelf -d "$prefix/lib/libSelfParam.so.1.0.0" | grep -q 'Library soname: \[libSelfParam.so.1\]' || fail "no SONAME"
 [ -z "$(find "$prefix/include" -name '*_test*')" ] || fail "test files among the installed headers"
@@ -53,6 +58,7 @@ grep -q "unloaded; its exit: unit library released, class library exit" "$work/h
 "$cmake" --build "$work/consumer" >/dev/null
 "$work/consumer/consumer"
 export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
+pkg-config --validate selfparam || fail "pkg-config does not take selfparam.pc"
 # shellcheck disable=SC2046
 "$cxx" -std=c++17 -Wall -Wextra -Werror "$source_dir/examples/consumer/consumer.cpp" \
     $(pkg-config --cflags --libs selfparam) -Wl,-rpath,"$(pkg-config --variable=libdir selfparam)" \

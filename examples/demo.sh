@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The demo: a data folder built from the JSON sources in examples/kitdat, its unit
 # library in both stores, listed and checked, a base unit placed at two widths with
-# its cut list, and SVG drawings of every unit; it ends with the command that serves
-# the library on a page.
+# its cut list, SVG drawings of every unit, and a kitchen job's parts, DXF drawings,
+# labels and drawings; it ends with the command that serves the library on a page.
 set -euo pipefail
 tool=${1:?usage: demo.sh path/to/selfparam}
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -56,6 +56,20 @@ run unit draw Base --size 900,560,720 --kitdat "$kitdat" -o "$out/base-900.svg"
 run unit draw Wall --kitdat "$kitdat" -o "$out/wall.svg"
 run unit draw Corner --kitdat "$kitdat" -o "$out/corner.svg"
 run unit draw Drawers --kitdat "$kitdat" -o "$out/drawers.svg"
+
+echo
+echo "== a kitchen job (examples/kitchen.job.json): six unit lines and two parts added by"
+echo "   hand; its parts merged with their materials, edge bands and uses, a DXF drawing of"
+echo "   each distinct part, a label for every part instance, a drawing of every line and"
+echo "   the cutting diagrams of its parts on the job's stock for a panel saw"
+mkdir -p "$out/job"
+job="$top/examples/kitchen.job.json"
+run job parts "$job" --kitdat "$kitdat"
+run job parts "$job" --kitdat "$kitdat" --json -o "$out/job/parts.json"
+run job dxf "$job" --kitdat "$kitdat" -o "$out/job/dxf"
+run job labels "$job" --kitdat "$kitdat" -o "$out/job/labels.pdf"
+run job drawings "$job" --kitdat "$kitdat" -o "$out/job/drawings.pdf"
+run job sheets "$job" --kitdat "$kitdat" -o "$out/job/sheets"
 
 echo
 echo "== a formula on its own"

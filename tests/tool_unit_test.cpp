@@ -187,6 +187,9 @@ TEST_F(ToolUnit, DrawWritesWellFormedSvgWithEveryBoardInThreeViews) {
     ASSERT_TRUE(check.wellFormed) << check.problem;
     EXPECT_EQ(check.elements["g.board"], 3 * 6);
     EXPECT_EQ(check.elements["g.view"], 4);
+    // Each board marked once, in the isometric view, with its number in the cut list.
+    EXPECT_EQ(check.elements["text.mark"], 6);
+    EXPECT_NE(Contents(svg).find(">5</text>"), std::string::npos);
 
     run = Tool({"unit", "draw", std::string("Corner ") + kUtf8Width, "--size", "900,900,500", "-o", svg});
     ASSERT_EQ(run.status, 0) << run.err;
@@ -195,6 +198,8 @@ TEST_F(ToolUnit, DrawWritesWellFormedSvgWithEveryBoardInThreeViews) {
     ASSERT_TRUE(check.wellFormed) << check.problem;
     EXPECT_EQ(check.elements["g.board"], 3 * 5);  // no shelf at 500 high
     EXPECT_EQ(check.elements["polygon.front"], 2 * 2);  // two segments in the front and isometric views
+    EXPECT_EQ(check.elements["text.mark"], 5 + 2);      // and the fronts F1 and F2
+    EXPECT_NE(text.find(">F2</text>"), std::string::npos);
     EXPECT_NE(text.find(std::string("Corner ") + kUtf8Width), std::string::npos);
     EXPECT_NE(text.find("H 500"), std::string::npos);
 }

@@ -21,6 +21,13 @@ Vector3d Unit(Vector3d v) {
     return v;
 }
 
+// The centre of the arc from p through m to q, and its direction: counterclockwise
+// when m lies left of the chord; 0 when there is no circle.
+int ThreePointArc(const Point3d& m, const Point3d& p, const Point3d& q, Point3d& centre, int& dir) {
+    dir = Unit((m - p) / (q - p)).Equal(kZAxis, 0.001);
+    return ArcCentreByThreePoints(m, p, q, centre);
+}
+
 std::vector<Point3d> EvaluatePoints(const std::vector<ParamPtWithSegProp>& list,
                                     const ParamDataArray& params) {
     std::vector<Point3d> points;
@@ -34,22 +41,13 @@ std::vector<Point3d> EvaluatePoints(const std::vector<ParamPtWithSegProp>& list,
 // segment kind that is no arc. Only the formulas the kind uses are evaluated.
 int SegmentArc(std::vector<Point3d>& out, const PtSegProp& s, const Point3d& p, const Point3d& q,
                const ParamDataArray& params, int withEnds) {
-    switch (s.m_nArcType) {
-        case 0:
-            ArcPoints(out, s.m_ptArc.ToPoint3d(params), p, q, s.m_nArcDir, withEnds, kArcSteps);
-            return 1;
-        case 1:
-            ArcByThreePoints(out, s.m_ptArc.ToPoint3d(params), p, q, withEnds, kArcSteps);
-            return 1;
-        case 2: {
-            double r = 0;
-            kit_GetExpVal(params, s.m_strRadius.c_str(), r);
-            ArcByRadius(out, r, p, q, s.m_nArcDir, withEnds, kArcSteps);
-            return 1;
-        }
-        default:
-            return 0;
-    }
+    out.clear();
+    if (s.m_nArcType < kArcAboutCentre || s.m_nArcType > kArcOfRadius) return 0;
+    Point3d centre;
+    int dir = 0;
+    if (SegmentArcCentre(s, p, q, params, centre, dir))
+        ArcPoints(out, centre, p, q, dir, withEnds, kArcSteps);
+    return 1;
 }
 
 }  // namespace
@@ -98,9 +96,9 @@ int ArcCentreByThreePoints(const Point3d& m, const Point3d& p, const Point3d& q,
 void ArcByThreePoints(std::vector<Point3d>& out, const Point3d& m, const Point3d& p,
                       const Point3d& q, int withEnds, int n) {
     out.clear();
-    const int dir = Unit((m - p) / (q - p)).Equal(kZAxis, 0.001);
     Point3d c;
-    if (!ArcCentreByThreePoints(m, p, q, c)) return;
+    int dir = 0;
+    if (!ThreePointArc(m, p, q, c, dir)) return;
     ArcPoints(out, c, p, q, dir, withEnds, n);
 }
 
@@ -111,22 +109,67 @@ void ArcByRadius(std::vector<Point3d>& out, double r, const Point3d& p, const Po
     ArcPoints(out, ArcCentreByRadius(r, p, q, dir), p, q, dir, withEnds, n);
 }
 
-void BuildBoardOutline(std::vector<Point3d>& points, const std::vector<ParamPtWithSegProp>& list,
-                       const ParamDataArray& params) {
-    points.clear();
+int SegmentArcCentre(const PtSegProp& s, const Point3d& p, const Point3d& q,
+                     const ParamDataArray& params, Point3d& centre, int& dir) {
+    switch (s.m_nArcType) {
+        case kArcAboutCentre:
+            centre = s.m_ptArc.ToPoint3d(params);
+            dir = s.m_nArcDir;
+            return 1;
+        case kArcThroughPoint:
+            return ThreePointArc(s.m_ptArc.ToPoint3d(params), p, q, centre, dir);
+        case kArcOfRadius: {
+            double r = 0;
+            kit_GetExpVal(params, s.m_strRadius.c_str(), r);
+            if (!(r >= 1e-6)) return 0;
+            dir = s.m_nArcDir;
+            centre = ArcCentreByRadius(r, p, q, dir);
+            return 1;
+        }
+        default:
+            return 0;
+    }
+}
+
+void EvaluateBoardContour(std::vector<EvaluatedContourPoint>& out,
+                          const std::vector<ParamPtWithSegProp>& list,
+                          const ParamDataArray& params) {
+    out.assign(list.size(), EvaluatedContourPoint());
     const std::vector<Point3d> at = EvaluatePoints(list, params);
+    for (size_t i = 0; i < at.size(); ++i) out[i].point = at[i];
+    for (size_t i = 0; i + 1 < at.size(); ++i) {
+        const PtSegProp& s = list[i].m_SegProp;
+        EvaluatedContourPoint& e = out[i];
+        if (s.m_bLine || s.m_nArcType < kArcAboutCentre || s.m_nArcType > kArcOfRadius) continue;
+        e.arc = 1;
+        e.hasCentre = SegmentArcCentre(s, at[i], at[i + 1], params, e.centre, e.dir);
+    }
+}
+
+void BoardOutlineOfContour(std::vector<Point3d>& points,
+                           const std::vector<EvaluatedContourPoint>& contour) {
+    points.clear();
     std::vector<Point3d> arc;
     int skip = 0;  // the previous arc ended at (or left out) this point
-    for (size_t i = 0; i < at.size(); ++i) {
-        if (!skip) points.push_back(at[i]);
+    for (size_t i = 0; i < contour.size(); ++i) {
+        const EvaluatedContourPoint& e = contour[i];
+        if (!skip) points.push_back(e.point);
         skip = 0;
-        const PtSegProp& s = list[i].m_SegProp;
-        if (i + 1 < at.size() && !s.m_bLine && SegmentArc(arc, s, at[i], at[i + 1], params, 1)) {
-            points.insert(points.end(), arc.begin(), arc.end());
-            skip = 1;
-        }
+        if (!e.arc) continue;
+        arc.clear();
+        if (e.hasCentre)
+            ArcPoints(arc, e.centre, e.point, contour[i + 1].point, e.dir, 1, kArcSteps);
+        points.insert(points.end(), arc.begin(), arc.end());
+        skip = 1;
     }
     kit_RemoveSamePoints(points);
+}
+
+void BuildBoardOutline(std::vector<Point3d>& points, const std::vector<ParamPtWithSegProp>& list,
+                       const ParamDataArray& params) {
+    std::vector<EvaluatedContourPoint> contour;
+    EvaluateBoardContour(contour, list, params);
+    BoardOutlineOfContour(points, contour);
 }
 
 void BuildUnitOutline(const ParamDataArray& params, const std::vector<ParamPtWithSegProp>& list,

@@ -41,11 +41,41 @@ SELFPARAM_API void ArcByThreePoints(std::vector<Point3d>& out, const Point3d& m,
 SELFPARAM_API void ArcByRadius(std::vector<Point3d>& out, double r, const Point3d& p, const Point3d& q, int dir,
                  int withEnds, int n);
 
+// The arc that segment s draws from p to q, as the outlines draw it: 1 with its
+// centre and direction (nonzero: counterclockwise) when s's kind is one of the
+// three arcs (m_bLine is not looked at); 0 when the kind is none of them, when a
+// three-point arc has no circle, or when a radius is below 1e-6 (not a number
+// included). An arc of 1 still has no points where ArcPoints gives none.
+SELFPARAM_API int SegmentArcCentre(const PtSegProp& s, const Point3d& p, const Point3d& q,
+                                   const ParamDataArray& params, Point3d& centre, int& dir);
+
+// One element of a board outline evaluated against parameters: its point and the
+// segment that leaves it. arc is 1 when that segment is one of the three arcs and
+// runs to the next element (the last element's segment is never drawn); the arc
+// then has its centre and direction when hasCentre is 1 (SegmentArcCentre).
+struct EvaluatedContourPoint {
+    Point3d point;
+    int arc = 0;
+    int hasCentre = 0;
+    Point3d centre;
+    int dir = 1;
+};
+
+// Empties out and fills it with list evaluated against params, in the order the
+// board outline evaluates it: every point, then each segment's arc formulas.
+SELFPARAM_API void EvaluateBoardContour(std::vector<EvaluatedContourPoint>& out,
+                                        const std::vector<ParamPtWithSegProp>& list,
+                                        const ParamDataArray& params);
+
+// Empties points and fills it with the open polyline of an evaluated contour: each
+// point, and for an arc its points ends included in place of the next element's
+// point, then consecutive points that agree within 0.001 merged. An arc without
+// points leaves out its end point.
+SELFPARAM_API void BoardOutlineOfContour(std::vector<Point3d>& points,
+                                         const std::vector<EvaluatedContourPoint>& contour);
+
 // Empties points and fills it with the open polyline of list evaluated against
-// params: each point, and for an arc segment its points ends included in place of
-// the next element's point, then consecutive points that agree within 0.001 merged.
-// The last element's segment is not drawn. An arc without points leaves out its
-// end point.
+// params (EvaluateBoardContour, then BoardOutlineOfContour).
 SELFPARAM_API void BuildBoardOutline(std::vector<Point3d>& points, const std::vector<ParamPtWithSegProp>& list,
                        const ParamDataArray& params);
 

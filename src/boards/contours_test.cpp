@@ -274,6 +274,43 @@ TEST(BoardOutline, FailingFormulasKeepZero) {
     EXPECT_EQ(messages.messages.size(), 3u);
 }
 
+TEST(BoardContour, EachArcKindGivesTheCentreAndDirectionItsPointsTurnAbout) {
+    const ParamDataArray params = Params({{"R", 100}});
+    const auto start = Straight("R", "0"), end = Straight("0", "R"), last = Straight("0", "0");
+    const ParamPoint centre("0", "0", "0"), pass("R*0.6", "R*0.8", "0");
+    struct Case {
+        const char* what;
+        ParamPtWithSegProp arc;
+        int hasCentre;
+        Point3d centre;
+        int dir;
+    } cases[] = {
+        {"about a centre, clockwise", Arc(start, 0, centre, 0), 1, kOrigin, 0},
+        {"through a point", Arc(start, 1, pass), 1, kOrigin, 1},
+        {"of a radius, clockwise", Arc(start, 2, centre, 0, "R"), 1, Point3d(100, 100, 0), 0},
+        {"of a radius too small", Arc(start, 2, centre, 1, "R/1e9"), 0, kOrigin, 1},
+        {"through a point on the chord", Arc(start, 1, ParamPoint("R/2", "R/2", "0")), 0, kOrigin, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        std::vector<EvaluatedContourPoint> contour;
+        EvaluateBoardContour(contour, {k.arc, end, last}, params);
+        ASSERT_EQ(contour.size(), 3u);
+        EXPECT_EQ(contour[0].arc, 1);
+        EXPECT_EQ(contour[0].hasCentre, k.hasCentre);
+        if (k.hasCentre) {
+            EXPECT_NEAR(contour[0].centre.distanceTo(k.centre), 0, 1e-9);
+            EXPECT_EQ(contour[0].dir, k.dir);
+        }
+        EXPECT_EQ(contour[1].arc, 0);
+        // The points are those of the arc about that centre, as the outline draws them.
+        Points fromContour, built;
+        BoardOutlineOfContour(fromContour, contour);
+        BuildBoardOutline(built, {k.arc, end, last}, params);
+        ExpectPoints(fromContour, built);
+    }
+}
+
 TEST(BoardOutline, TheBoardGivesItsContourWhateverItsMode) {
     CabinetParamBoard board;
     board.m_nContourMode = 0;

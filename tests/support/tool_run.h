@@ -32,14 +32,15 @@ struct ToolVariable {
     const char* value;
 };
 
-// Runs the tool with args, input on its standard input, the environment changed by variables.
-inline ToolRun RunTool(const std::vector<std::string>& args, const std::string& input = "",
-                       const std::vector<ToolVariable>& variables = {}) {
+// Runs a program (a path) with args, input on its standard input, the environment
+// changed by variables.
+inline ToolRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                          const std::string& input = "", const std::vector<ToolVariable>& variables = {}) {
     std::string dir = testing::TempDir() + "selfparam-run-XXXXXX";
     if (!mkdtemp(dir.data())) return {};
     const std::string in = dir + "/in", out = dir + "/out", err = dir + "/err";
     std::ofstream(in, std::ios::binary) << input;
-    std::vector<char*> argv{const_cast<char*>(SELFPARAM_TOOL)};
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     const pid_t pid = fork();
@@ -48,7 +49,7 @@ inline ToolRun RunTool(const std::vector<std::string>& args, const std::string& 
         dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
         dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
         for (const ToolVariable& v : variables) v.value ? setenv(v.name.c_str(), v.value, 1) : unsetenv(v.name.c_str());
-        execv(SELFPARAM_TOOL, argv.data());
+        execv(program.c_str(), argv.data());
         _exit(127);
     }
     ToolRun run;
@@ -60,4 +61,10 @@ inline ToolRun RunTool(const std::vector<std::string>& args, const std::string& 
     for (const std::string& f : {in, out, err}) unlink(f.c_str());
     rmdir(dir.c_str());
     return run;
+}
+
+// Runs the tool with args, input on its standard input, the environment changed by variables.
+inline ToolRun RunTool(const std::vector<std::string>& args, const std::string& input = "",
+                       const std::vector<ToolVariable>& variables = {}) {
+    return RunProgram(SELFPARAM_TOOL, args, input, variables);
 }

@@ -30,5 +30,6 @@ void AddCommands(CLI::App& tool, int& status) {
     AddUnitShowCommand(*unit, status);
     AddUnitCutlistCommand(*unit, status);
     AddUnitDrawCommand(*unit, status);
+    AddJobCommand(tool, status);
     AddServeCommand(tool, status);
 }

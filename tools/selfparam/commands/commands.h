@@ -14,6 +14,12 @@ void AddUnitShowCommand(CLI::App& unit, int& status);
 void AddUnitCutlistCommand(CLI::App& unit, int& status);
 void AddUnitDrawCommand(CLI::App& unit, int& status);
 void AddServeCommand(CLI::App& tool, int& status);
+void AddJobCommand(CLI::App& tool, int& status);
+void AddJobPartsCommand(CLI::App& job, int& status);
+void AddJobDxfCommand(CLI::App& job, int& status);
+void AddJobLabelsCommand(CLI::App& job, int& status);
+void AddJobDrawingsCommand(CLI::App& job, int& status);
+void AddJobSheetsCommand(CLI::App& job, int& status);
 
 // The whole tool: its commands and groups, as main runs them and the tests walk them.
 void AddCommands(CLI::App& tool, int& status);

@@ -115,6 +115,7 @@ SvgWriter::SvgWriter(double width, double height) {
         "  .size { fill: none; stroke: #444; stroke-width: 0.5; }\n"
         "  text { font-family: sans-serif; font-size: 11px; fill: #222; }\n"
         "  text.title { font-size: 13px; font-weight: bold; }\n"
+        "  text.mark { font-size: 9px; fill: #7a1d0e; }\n"
         "</style>\n";
 }
 

@@ -5,22 +5,19 @@
 #include <string>
 #include <vector>
 
-struct Point2 {
-    double x = 0, y = 0;
-};
+#include "output/drawing_canvas.h"
 
-class SvgWriter {
+class SvgWriter : public DrawingCanvas {
 public:
     SvgWriter(double width, double height);
 
-    // A group of shapes sharing a class (and, with an id, named).
-    void BeginGroup(const std::string& cssClass, const std::string& id = "");
-    void EndGroup();
-    void Polyline(const std::vector<Point2>& points, bool closed, const std::string& cssClass);
-    void Line(Point2 from, Point2 to, const std::string& cssClass);
-    // A UTF-8 text; anchor is "start", "middle" or "end".
+    void BeginGroup(const std::string& cssClass, const std::string& id = "") override;
+    void EndGroup() override;
+    void Polyline(const std::vector<Point2>& points, bool closed,
+                  const std::string& cssClass) override;
+    void Line(Point2 from, Point2 to, const std::string& cssClass) override;
     void Text(Point2 at, const std::string& text, const std::string& cssClass,
-              const char* anchor = "start");
+              const char* anchor = "start") override;
 
     // The whole document; groups left open are closed. Call once.
     std::string Finish();

@@ -77,6 +77,22 @@ private:
     Point2 m_corner;
 };
 
+// The page: four cells of 360 by 300 units with margins, under a header line.
+constexpr double kCellW = 360, kCellH = 300, kMargin = 50, kHeader = 40;
+
+// A mark at the middle of a board's faces (the mean of their corners).
+void Mark(DrawingCanvas& canvas, const ViewCell& cell, const std::vector<Polygon3d>& faces,
+          const std::string& mark) {
+    if (mark.empty()) return;
+    double x = 0, y = 0, z = 0;
+    size_t n = 0;
+    for (const Polygon3d& face : faces)
+        for (const Point3d& p : face) x += p.x, y += p.y, z += p.z, ++n;
+    if (n == 0) return;
+    const Point2 at = cell.Page(Point3d(x / n, y / n, z / n));
+    canvas.Text({at.x, at.y + 3}, mark, "mark", "middle");
+}
+
 std::string Millimetres(const char* name, double value) {
     char text[64];
     std::snprintf(text, sizeof text, "%s %.6g", name, value);
@@ -113,7 +129,16 @@ std::vector<Polygon3d> OutlineFaces(const std::vector<Point3d>& outline, const P
     return {bottom, top};
 }
 
+DrawingPage UnitDrawingPage() { return {2 * kCellW + 3 * kMargin, kHeader + 2 * kCellH + 3 * kMargin}; }
+
 std::string DrawUnit(const UnitPicture& picture) {
+    const DrawingPage page = UnitDrawingPage();
+    SvgWriter svg(page.width, page.height);
+    DrawUnitOn(picture, svg);
+    return svg.Finish();
+}
+
+void DrawUnitOn(const UnitPicture& picture, DrawingCanvas& canvas) {
     const View views[] = {View::kPlan, View::kFront, View::kSide, View::kIso};
     const char* titles[] = {"plan", "front", "side", "isometric"};
     Bounds bounds[4];
@@ -134,7 +159,7 @@ std::string DrawUnit(const UnitPicture& picture) {
 
     // One scale for all four views, so that they can be compared: each view fits a
     // cell of 360 by 300 units.
-    const double cellW = 360, cellH = 300, margin = 50, header = 40;
+    const double cellW = kCellW, cellH = kCellH, margin = kMargin, header = kHeader;
     double scale = std::numeric_limits<double>::infinity();
     for (const Bounds& b : bounds) {
         if (b.Width() > 0) scale = std::min(scale, cellW / b.Width());
@@ -142,9 +167,7 @@ std::string DrawUnit(const UnitPicture& picture) {
     }
     if (!std::isfinite(scale)) scale = 1;
 
-    const double pageW = 2 * cellW + 3 * margin, pageH = header + 2 * cellH + 3 * margin;
-    SvgWriter svg(pageW, pageH);
-    svg.Text({margin, 28},
+    canvas.Text({margin, 28},
              picture.title + "  (" + Millimetres("W", picture.width) + ", " +
                  Millimetres("D", picture.depth) + ", " + Millimetres("H", picture.height) + ")",
              "title");
@@ -152,22 +175,28 @@ std::string DrawUnit(const UnitPicture& picture) {
         const Point2 corner{margin + (v % 2) * (cellW + margin),
                             header + margin + (v / 2) * (cellH + margin)};
         const ViewCell cell(views[v], bounds[v], scale, corner);
-        svg.BeginGroup("view", titles[v]);
-        svg.Text({corner.x, corner.y - 14}, titles[v], "title");
+        canvas.BeginGroup("view", titles[v]);
+        canvas.Text({corner.x, corner.y - 14}, titles[v], "title");
         if (views[v] == View::kPlan) {
-            svg.Polyline(cell.Page(picture.outline1), true, "outline");
+            canvas.Polyline(cell.Page(picture.outline1), true, "outline");
             if (!picture.outline2.empty())
-                svg.Polyline(cell.Page(picture.outline2), true, "outline");
-            for (const auto& edge : picture.wallEdges) svg.Polyline(cell.Page(edge), false, "edge");
+                canvas.Polyline(cell.Page(picture.outline2), true, "outline");
+            for (const auto& edge : picture.wallEdges) canvas.Polyline(cell.Page(edge), false, "edge");
         } else {
             for (const auto& board : picture.boards) {
-                svg.BeginGroup("board");
-                for (const Polygon3d& face : board) svg.Polyline(cell.Page(face), true, "face");
-                svg.EndGroup();
+                canvas.BeginGroup("board");
+                for (const Polygon3d& face : board) canvas.Polyline(cell.Page(face), true, "face");
+                canvas.EndGroup();
             }
             if (views[v] != View::kSide)
                 for (const Polygon3d& front : picture.fronts)
-                    svg.Polyline(cell.Page(front), true, "front");
+                    canvas.Polyline(cell.Page(front), true, "front");
+            if (views[v] == View::kIso) {
+                for (size_t b = 0; b < picture.boards.size() && b < picture.boardMarks.size(); ++b)
+                    Mark(canvas, cell, picture.boards[b], picture.boardMarks[b]);
+                for (size_t f = 0; f < picture.fronts.size() && f < picture.frontMarks.size(); ++f)
+                    Mark(canvas, cell, {picture.fronts[f]}, picture.frontMarks[f]);
+            }
         }
         // The overall sizes: the width under the plan and the front, the depth
         // beside the plan and under the side view, the height beside front and side.
@@ -176,25 +205,24 @@ std::string DrawUnit(const UnitPicture& picture) {
                      middleY = (corner.y + cell.Bottom()) / 2;
         switch (views[v]) {
             case View::kPlan:
-                svg.Text({middleX, below}, Millimetres("W", picture.width), "size-text", "middle");
-                svg.Text({beside, middleY}, Millimetres("D", picture.depth), "size-text");
+                canvas.Text({middleX, below}, Millimetres("W", picture.width), "size-text", "middle");
+                canvas.Text({beside, middleY}, Millimetres("D", picture.depth), "size-text");
                 break;
             case View::kFront:
-                svg.Line({corner.x, below - 10}, {cell.Right(), below - 10}, "size");
-                svg.Text({middleX, below + 2}, Millimetres("W", picture.width), "size-text",
+                canvas.Line({corner.x, below - 10}, {cell.Right(), below - 10}, "size");
+                canvas.Text({middleX, below + 2}, Millimetres("W", picture.width), "size-text",
                          "middle");
-                svg.Text({beside, middleY}, Millimetres("H", picture.height), "size-text");
+                canvas.Text({beside, middleY}, Millimetres("H", picture.height), "size-text");
                 break;
             case View::kSide:
-                svg.Text({middleX, below}, Millimetres("D", picture.depth), "size-text", "middle");
-                svg.Text({beside, middleY}, Millimetres("H", picture.height), "size-text");
+                canvas.Text({middleX, below}, Millimetres("D", picture.depth), "size-text", "middle");
+                canvas.Text({beside, middleY}, Millimetres("H", picture.height), "size-text");
                 break;
             case View::kIso:
                 break;
         }
-        svg.EndGroup();
+        canvas.EndGroup();
     }
-    return svg.Finish();
 }
 
 UnitPicture PictureOf(const PlacedUnit& placed) {
@@ -211,6 +239,7 @@ UnitPicture PictureOf(const PlacedUnit& placed) {
         if (!edge.empty()) picture.wallEdges.push_back(edge);
     for (const PlacedBoard& b : placed.boards) {
         if (!b.conditionsHold) continue;
+        picture.boardMarks.push_back(std::to_string(b.index));
         picture.boards.push_back(
             b.outline.size() >= 3
                 ? OutlineFaces(b.outline, b.origin, b.ptX, b.ptY, b.ptZ, b.sizes[2])
@@ -227,6 +256,7 @@ UnitPicture PictureOf(const PlacedUnit& placed) {
             const Point3d corner = BoxFaces(b.origin, b.ptX, b.ptY, b.ptZ, s.x, s.y, 0)[0][2];
             for (const Point3d& p : face) moved.push_back(p + (corner - b.origin));
             picture.fronts.push_back(moved);
+            picture.frontMarks.push_back("F" + std::to_string(picture.fronts.size()));
         }
     }
     return picture;

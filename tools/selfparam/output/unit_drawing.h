@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/host/geometry.h"
+#include "output/drawing_canvas.h"
 #include "placement/placement.h"
 
 using Polygon3d = std::vector<Point3d>;
@@ -21,7 +22,16 @@ struct UnitPicture {
     // The fronts of the door divisions' segments (closed polygons), drawn over the
     // boards in the front and isometric views.
     std::vector<Polygon3d> fronts;
+    // What each board and front is marked with in the isometric view, at its
+    // middle (empty: no mark): its number in the cut list, its part in a job.
+    std::vector<std::string> boardMarks, frontMarks;
 };
+
+// The page a drawing takes, in its user units.
+struct DrawingPage {
+    double width = 0, height = 0;
+};
+DrawingPage UnitDrawingPage();
 
 // The six faces of the box with the given sizes along the three axes of a
 // coordinate system (each axis is the direction from origin to its point).
@@ -35,12 +45,16 @@ std::vector<Polygon3d> OutlineFaces(const std::vector<Point3d>& outline, const P
                                     const Point3d& ptX, const Point3d& ptY, const Point3d& ptZ,
                                     double thickness);
 
-// The SVG document. Every board appears as one group of class "board" in each of
-// the front, side and isometric views; every door segment as a polygon of class
-// "front" in the front and isometric views.
+// The drawing on a canvas of UnitDrawingPage's size. Every board appears as one
+// group of class "board" in each of the front, side and isometric views; every
+// door segment as a polygon of class "front" in the front and isometric views;
+// every mark as a text of class "mark".
+void DrawUnitOn(const UnitPicture& picture, DrawingCanvas& canvas);
+// The SVG document of the drawing.
 std::string DrawUnit(const UnitPicture& picture);
 
 // The drawing of a placed unit: boards whose conditions hold, each as its outline
-// lifted by its thickness where it has one, else as the box of its sizes; the
-// door divisions' segments as the fronts.
+// lifted by its thickness where it has one, else as the box of its sizes, marked
+// with its index (its number in the cut list); the door divisions' segments as
+// the fronts, marked F1, F2, ... in the order of their divisions and segments.
 UnitPicture PictureOf(const PlacedUnit& placed);

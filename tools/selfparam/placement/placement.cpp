@@ -12,8 +12,12 @@ PlacedBoard PlaceBoard(const CabinetParamBoard& board, int index, const ParamDat
     board.GetDimension(all, b.sizes[0], b.sizes[1], b.sizes[2]);
     board.GetCoordSystemByUcs(all, b.origin, b.ptX, b.ptY, b.ptZ);
     b.conditionsHold = board.CheckDimOk(all) != 0;
-    if (board.m_nContourMode != 0 && !board.m_arrContour.empty())
-        board.GetBoardContourPointArray(all, b.outline);
+    // One evaluation gives both forms (as GetBoardContourPointArray gives the points),
+    // so a formula's message shows once.
+    if (board.m_nContourMode != 0 && !board.m_arrContour.empty()) {
+        EvaluateBoardContour(b.contour, board.m_arrContour, all);
+        BoardOutlineOfContour(b.outline, b.contour);
+    }
     return b;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "boards/contours.h"
 #include "formula/param_data.h"
 #include "frame/host/geometry.h"
 
@@ -19,6 +20,7 @@ struct PlacedBoard {
     Point3d origin, ptX, ptY, ptZ;
     bool conditionsHold = true;
     std::vector<Point3d> outline;  // empty when the board has no contour
+    std::vector<EvaluatedContourPoint> contour;  // the same outline, its arcs as arcs
 };
 
 // A door division: its board, and each segment of its door in the opening the

@@ -1,6 +1,8 @@
 #include "text/tool_files.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "frame/platform/archive_error.h"
 #include "frame/platform/files.h"
@@ -41,4 +43,16 @@ void WriteOut(const std::string& path, const std::string& text) {
     std::string message;
     if (!WriteReplacingFile(path, std::vector<uint8_t>(text.begin(), text.end()), message))
         throw Failure(path + ": " + message);
+}
+
+void WriteFilesInto(const std::string& folder,
+                    const std::vector<std::pair<std::string, std::string>>& files) {
+    namespace fs = std::filesystem;
+    for (const auto& [name, text] : files) {
+        const fs::path path = fs::path(folder) / name;
+        std::error_code error;
+        fs::create_directories(path.parent_path(), error);
+        if (error) throw Failure(path.parent_path().string() + ": " + error.message());
+        WriteOut(path.string(), text);
+    }
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // False when the file cannot be read.
@@ -14,6 +15,11 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
 bool WriteReplacingFile(const std::string& path, const std::vector<uint8_t>& bytes,
                         std::string& message);
 
+// Writes each file (a path relative to folder, and its bytes) under folder, making
+// the folders it needs, each file replaced whole; a Failure naming the file or
+// folder that cannot be written.
+void WriteFilesInto(const std::string& folder,
+                    const std::vector<std::pair<std::string, std::string>>& files);
 // Writes text to standard output; a Failure when that fails.
 void PrintOut(const std::string& text);
 // Replaces the file at path with text (WriteReplacingFile); a Failure naming the

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The library alone, as a project that adds the checkout with add_subdirectory
 # meets it: configured with SELFPARAM_TOOL=OFF while the tool's and the tests'
-# packages (CLI11, nlohmann-json, GoogleTest, cpp-httplib) cannot be found, the
-# demo consumer builds against SelfParam::SelfParam with its installed include
-# form and runs, and none of the tool's targets is there.
+# packages (CLI11, nlohmann-json, GoogleTest) cannot be found, with pkg-config asked
+# for ODBC alone (not cpp-httplib, cairo, ...), the demo consumer builds against
+# SelfParam::SelfParam with its installed include form and runs, and none of the
+# tool's targets is there.
 #   subproject_test.sh SOURCE_DIR CMAKE GENERATOR CXX
 set -euo pipefail
 source_dir=$1 cmake=$2 generator=$3 cxx=$4
@@ -31,7 +32,9 @@ CMAKE
     -DSELFPARAM_TOOL=OFF -DCMAKE_DISABLE_FIND_PACKAGE_CLI11=ON -DCMAKE_DISABLE_FIND_PACKAGE_nlohmann_json=ON \
     -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON >"$work/configure.log" 2>&1 ||
     { cat "$work/configure.log"; fail "the project does not configure"; }
-! grep -q '^HTTPLIB_' "$work/build/CMakeCache.txt" || fail "cpp-httplib was looked for"
+# Of pkg-config's modules, the library looks for the ODBC driver manager alone.
+checked=$(sed -n 's/^__pkg_config_checked_\([A-Za-z0-9_]*\):.*/\1/p' "$work/build/CMakeCache.txt" | sort | xargs)
+[ "$checked" = ODBC ] || fail "pkg-config was asked for $checked"
 "$cmake" --build "$work/build" >"$work/build.log" 2>&1 ||
     { tail -n 40 "$work/build.log"; fail "the project does not build"; }
 "$work/build/consumer" || fail "the consumer"

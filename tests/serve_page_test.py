@@ -4,7 +4,9 @@
 Packs the demo library and the broken one from examples/kitdat into a temporary
 data folder each, serves each on a free port of 127.0.0.1, and walks the page as a
 designer does: picks the base unit, sets W to 900 and sees the drawing and the cut
-list follow; then opens the broken library and follows a finding to its unit.
+list follow; opens the drawing alone, as a download or a link opens it, and sees
+its boards in their colour (the server's policy lets its own style apply); then
+opens the broken library and follows a finding to its unit.
 A screenshot of each step is kept in the folder given with --screenshots, and the
 picture of the page that the README shows (the base unit at 900 wide) is saved as
 well: to --picture PATH, else to $SELFPARAM_PAGE_PICTURE, else to page.png in that
@@ -15,6 +17,7 @@ usage: serve_page_test.py --tool build/bin/selfparam --examples examples/kitdat 
                           [--picture PATH]
 """
 import argparse
+import io
 import os
 import re
 import queue
@@ -25,6 +28,9 @@ import sys
 import tempfile
 import threading
 import time
+import urllib.request
+
+from PIL import Image
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -164,6 +170,36 @@ def walk_demo(driver, url, shots, picture):
     driver.save_screenshot(os.path.join(shots, "4-base-700-isometric.png"))
 
 
+def board_pixel(driver, url):
+    """Opens url, a drawing alone, and gives the colour of the middle of its largest
+    board in the front view, as the screen shows it."""
+    driver.get(url)
+    waiting(driver).until(lambda d: d.execute_script("return document.readyState") == "complete")
+    x, y, ratio = driver.execute_script("""
+        let best = null, area = 0;
+        for (const g of document.querySelectorAll('g.view#front g.board')) {
+            const r = g.getBoundingClientRect();
+            if (r.width * r.height > area) { area = r.width * r.height; best = r; }
+        }
+        return [best.left + best.width / 2, best.top + best.height / 2, window.devicePixelRatio];""")
+    image = Image.open(io.BytesIO(driver.get_screenshot_as_png())).convert("RGB")
+    return image.getpixel((int(x * ratio), int(y * ratio)))
+
+
+def open_drawing_alone(driver, url, work, shots):
+    """The drawing as the server sends it, opened on its own, looks as the same file
+    does opened from the disk, where no policy applies: its boards in their colour."""
+    served = url + "api/units/Base/drawing.svg?size=900"
+    path = os.path.join(work, "drawing.svg")
+    with urllib.request.urlopen(served, timeout=WAIT_SECONDS) as answer, open(path, "wb") as out:
+        out.write(answer.read())
+    seen = board_pixel(driver, served)
+    driver.save_screenshot(os.path.join(shots, "5-drawing-alone.png"))
+    from_disk = board_pixel(driver, "file://" + path)
+    expect(seen == from_disk, "a board of the drawing alone is %s, from the disk %s" % (seen, from_disk))
+    expect(min(seen) > 150, "a board of the drawing alone is drawn dark: %s" % (seen,))
+
+
 def walk_broken(driver, url, shots):
     wait = waiting(driver)
     driver.get(url)
@@ -174,11 +210,11 @@ def walk_broken(driver, url, shots):
            "the shelf's finding with its place: %s" % findings)
     summary = driver.find_element(By.ID, "check-summary").text
     expect(summary == "3 formulas fail", "the check's summary: %s" % summary)
-    driver.save_screenshot(os.path.join(shots, "5-broken-findings.png"))
+    driver.save_screenshot(os.path.join(shots, "6-broken-findings.png"))
     driver.find_element(By.CSS_SELECTOR, "#findings li a").click()
     wait.until(lambda d: d.find_element(By.ID, "unit-title").text.endswith("Broken base"))
     wait.until(lambda d: front_boards(d) > 0)
-    driver.save_screenshot(os.path.join(shots, "6-broken-unit.png"))
+    driver.save_screenshot(os.path.join(shots, "7-broken-unit.png"))
 
 
 def main():
@@ -206,6 +242,7 @@ def main():
         driver = browser(os.path.join(work, "profile"))
         driver.set_page_load_timeout(WAIT_SECONDS)
         walk_demo(driver, servers[0].url, args.screenshots, picture)
+        open_drawing_alone(driver, servers[0].url, work, args.screenshots)
         walk_broken(driver, servers[1].url, args.screenshots)
         logs = [e for e in driver.get_log("browser") if e.get("level") == "SEVERE"]
         expect(not logs, "the page logged errors: %s" % logs)

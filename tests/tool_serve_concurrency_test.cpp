@@ -222,6 +222,35 @@ TEST_F(ToolServe, BadRequestsGetA4xxWithAJsonMessage) {
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"SelfParamUnit.lib"});
 }
 
+// A job is posted as JSON and answered whole from the served library; a body over
+// the limit is refused from its length, and the data folder is never written.
+TEST_F(ToolServe, AJobPostedIsAnsweredAndNothingIsWritten) {
+    const std::string job = R"({"job": "Posted", "units": [{"unit": "Base 600", "set": {"W": 800}, "count": 2}],
+        "stock": [{"material": "default", "thickness": 18, "length": 2800, "width": 2070}]})";
+    httplib::Client client = Client();
+    const httplib::Result parts = client.Post("/api/job/parts", job, "application/json");
+    ASSERT_TRUE(parts);
+    ASSERT_EQ(parts->status, 200) << parts->body;
+    EXPECT_EQ(Json::parse(parts->body)["job"], "Posted");
+    const httplib::Result sheets = client.Post("/api/job/sheets", job, "application/json");
+    ASSERT_TRUE(sheets);
+    ASSERT_EQ(sheets->status, 200) << sheets->body;
+    EXPECT_EQ(Json::parse(sheets->body)["summary"]["all"]["parts"], Json::parse(parts->body)["instances"]);
+    const httplib::Result pdf = client.Post("/api/job/sheets.pdf", job, "application/json");
+    ASSERT_TRUE(pdf);
+    EXPECT_EQ(pdf->get_header_value("Content-Type"), "application/pdf");
+    EXPECT_EQ(pdf->body.compare(0, 5, "%PDF-"), 0);
+
+    const httplib::Result bad = client.Post("/api/job/parts", "{\"job\": 1}", "application/json");
+    ASSERT_TRUE(bad);
+    EXPECT_EQ(bad->status, 400);
+    EXPECT_NE(Json::parse(bad->body)["error"].get<std::string>().find("job:1"), std::string::npos) << bad->body;
+    const httplib::Result big = Client().Post("/api/job/parts", std::string((1 << 20) + 1, ' '), "application/json");
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->status, 413);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"SelfParamUnit.lib"});
+}
+
 TEST_F(ToolServe, SixteenClientsAtOnceGetWhatOneClientGets) {
     std::vector<std::string> targets;
     for (int width : {400, 600, 799, 800, 900, 1200})

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,9 +34,11 @@ struct ToolVariable {
 };
 
 // Runs a program (a path) with args, input on its standard input, the environment
-// changed by variables.
+// changed by variables, and inChild run in the child just before the program starts
+// (to bound it, or to give it another standard output).
 inline ToolRun RunProgram(const std::string& program, const std::vector<std::string>& args,
-                          const std::string& input = "", const std::vector<ToolVariable>& variables = {}) {
+                          const std::string& input = "", const std::vector<ToolVariable>& variables = {},
+                          const std::function<void()>& inChild = {}) {
     std::string dir = testing::TempDir() + "selfparam-run-XXXXXX";
     if (!mkdtemp(dir.data())) return {};
     const std::string in = dir + "/in", out = dir + "/out", err = dir + "/err";
@@ -49,6 +52,7 @@ inline ToolRun RunProgram(const std::string& program, const std::vector<std::str
         dup2(open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
         dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
         for (const ToolVariable& v : variables) v.value ? setenv(v.name.c_str(), v.value, 1) : unsetenv(v.name.c_str());
+        if (inChild) inChild();
         execv(program.c_str(), argv.data());
         _exit(127);
     }
@@ -63,8 +67,9 @@ inline ToolRun RunProgram(const std::string& program, const std::vector<std::str
     return run;
 }
 
-// Runs the tool with args, input on its standard input, the environment changed by variables.
+// Runs the tool as RunProgram runs a program.
 inline ToolRun RunTool(const std::vector<std::string>& args, const std::string& input = "",
-                       const std::vector<ToolVariable>& variables = {}) {
-    return RunProgram(SELFPARAM_TOOL, args, input, variables);
+                       const std::vector<ToolVariable>& variables = {},
+                       const std::function<void()>& inChild = {}) {
+    return RunProgram(SELFPARAM_TOOL, args, input, variables, inChild);
 }

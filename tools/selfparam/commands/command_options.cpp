@@ -1,11 +1,24 @@
 #include "commands/command_options.h"
 
+namespace {
+// An option given with an empty value names nothing: a usage error rather than the
+// default taken unseen.
+CLI::Validator NotEmpty(const std::string& what) {
+    return CLI::Validator(
+        [what](const std::string& value) {
+            return value.empty() ? "an empty " + what + " names nothing" : std::string();
+        },
+        "", "NotEmpty");
+}
+}  // namespace
+
 CLI::Option* AddKitdatOption(CLI::App& command, std::string& folder) {
     return command
         .add_option("--kitdat", folder,
                     "the data folder (default: the module's own, the folder kitdat beside the "
                     "folder that holds the tool's bin folder)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(NotEmpty("DIR"));
 }
 
 void AddStoreOptions(CLI::App& command, StoreChoice& choice) {
@@ -17,6 +30,7 @@ void AddStoreOptions(CLI::App& command, StoreChoice& choice) {
                     "driver \"PostgreSQL Unicode\" (login and password: UID= and PWD= in it, or "
                     "SELFPARAM_DB_LOGIN and SELFPARAM_DB_PASSWORD)")
         ->type_name("CONNECTION")
+        ->check(NotEmpty("CONNECTION"))
         ->excludes(kitdat);
 }
 

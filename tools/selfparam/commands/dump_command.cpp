@@ -1,6 +1,7 @@
 // selfparam dump: one record's archive bytes, or a library file, as JSON.
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "commands/commands.h"
@@ -45,19 +46,17 @@ int RunDump(const DumpOptions& options) {
         throw UsageError("unknown code page " + std::to_string(codePage));
     SetActiveCodePage(codePage);  // 16-bit texts of the archive load into this code page
 
-    std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(options.file, bytes)) throw Failure("cannot read " + options.file);
+    const std::vector<uint8_t> bytes = ReadInputFile(options.file);
     Json document;
     try {
         document = DumpDocument(*form, bytes, codePage);
+    } catch (const std::bad_alloc&) {
+        throw;  // main reports it as out of memory
     } catch (const std::exception& e) {
         throw Failure(options.file + " is no " + form->name + " record: " + e.what());
     }
     const std::string text = document.dump(2) + "\n";
-    if (options.out.empty())
-        PrintOut(text);
-    else
-        WriteOut(options.out, text);
+    WriteOut(options.out.empty() ? "-" : options.out, text);
     return kExitSuccess;
 }
 
@@ -67,7 +66,10 @@ void AddDumpCommand(CLI::App& tool, int& status) {
     CLI::App* dump =
         tool.add_subcommand("dump", "one record's archive bytes (or a library file) as JSON");
     auto options = std::make_shared<DumpOptions>();
-    dump->add_option("FILE", options->file, "the archive bytes of one record, or a library file")
+    dump->add_option("FILE", options->file,
+                     std::string("the archive bytes of one record, or a library file (a regular "
+                                 "file of at most ") +
+                         kInputFileLimitText + ")")
         ->required();
     dump->add_option("--class", options->className,
                      "the record class FILE holds; without it FILE must be a library file, "
@@ -78,7 +80,9 @@ void AddDumpCommand(CLI::App& tool, int& status) {
                      "the code page of the texts (default: the active one, 936)")
         ->type_name("N");
     dump->add_option("-o,--output", options->out,
-                     "write the JSON to OUT instead of the standard output")
+                     "write the JSON to OUT instead of the standard output (\"-\": the standard "
+                     "output; a device or FIFO is written into, a link's target replaced, a file "
+                     "replaced once the JSON is whole)")
         ->type_name("OUT");
     dump->footer(
         "Record classes: " + KnownNames(false) +

@@ -19,11 +19,11 @@ struct CheckOptions {
 };
 
 std::string FailureText(const FormulaFailure& f) {
-    std::string text = ForPeople(f.unit) + ": ";
+    std::string text = ForTerminal(f.unit) + ": ";
     if (f.board >= 0)
-        text += "board " + std::to_string(f.board) + " (" + ForPeople(f.boardTexts) + "): ";
-    text += f.field + " \"" + ForPeople(f.formula) + "\": ";
-    text += f.word.empty() ? "does not evaluate" : "'" + ForPeople(f.word) + "' is no parameter";
+        text += "board " + std::to_string(f.board) + " (" + ForTerminal(f.boardTexts) + "): ";
+    text += f.field + " \"" + ForTerminal(f.formula) + "\": ";
+    text += f.word.empty() ? "does not evaluate" : "'" + ForTerminal(f.word) + "' is no parameter";
     return text + "\n";
 }
 

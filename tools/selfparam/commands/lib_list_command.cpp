@@ -21,11 +21,11 @@ std::string ListText(const UnitStore& store) {
     std::string text = store.path + " (" + StoreKindName(store.kind) +
                        "): " + Counted(store.library.m_arrParamUnit.size(), "unit") + "\n";
     for (const CabinetSelfDefParamUnit& unit : store.library.m_arrParamUnit) {
-        text += ForPeople(unit.m_strFolder) + "/" + ForPeople(unit.m_strName) + "  " +
+        text += ForTerminal(unit.m_strFolder) + "/" + ForTerminal(unit.m_strName) + "  " +
                 Counted(unit.m_arrBoard.size(), "board") + " ";
         for (const ParamData& p : unit.m_arrParam) {
-            text += " " + ForPeople(p.m_strName) + "=" + NumberText(p.m_dValue);
-            if (!p.m_strRelFormula.empty()) text += " (=" + ForPeople(p.m_strRelFormula) + ")";
+            text += " " + ForTerminal(p.m_strName) + "=" + NumberText(p.m_dValue);
+            if (!p.m_strRelFormula.empty()) text += " (=" + ForTerminal(p.m_strRelFormula) + ")";
         }
         text += "\n";
     }

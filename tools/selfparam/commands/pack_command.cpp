@@ -2,6 +2,7 @@
 // document describes.
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "commands/commands.h"
@@ -18,19 +19,19 @@ struct PackOptions {
 };
 
 int RunPack(const PackOptions& options) {
-    std::vector<uint8_t> text;
-    if (!ReadWholeFile(options.file, text)) throw Failure("cannot read " + options.file);
+    const std::vector<uint8_t> text = ReadInputFile(options.file);
     std::vector<uint8_t> bytes;
     try {
-        const Json document = Json::parse(text.begin(), text.end());
+        const Json document = ParseJsonDocument(text);
         bytes = PackDocument(document);
     } catch (const nlohmann::json::exception& e) {
         throw Failure(options.file + ": not JSON: " + e.what());
+    } catch (const std::bad_alloc&) {
+        throw;  // main reports it as out of memory
     } catch (const std::exception& e) {
         throw Failure(options.file + ": " + e.what());
     }
-    std::string message;
-    if (!WriteReplacingFile(options.out, bytes, message)) throw Failure(message);
+    WriteOut(options.out, bytes);
     return kExitSuccess;
 }
 
@@ -40,9 +41,14 @@ void AddPackCommand(CLI::App& tool, int& status) {
     CLI::App* pack =
         tool.add_subcommand("pack", "the archive bytes of a JSON document that dump wrote");
     auto options = std::make_shared<PackOptions>();
-    pack->add_option("FILE", options->file, "the JSON document; it names its class or library")
+    pack->add_option("FILE", options->file,
+                     std::string("the JSON document; it names its class or library (a regular "
+                                 "file of at most ") +
+                         kInputFileLimitText + ")")
         ->required();
-    pack->add_option("-o,--output", options->out, "the archive file to write")
+    pack->add_option("-o,--output", options->out,
+                     "the archive file to write (\"-\": the standard output; a device or FIFO "
+                     "is written into, a link's target replaced)")
         ->type_name("OUT")
         ->required();
     pack->footer(

@@ -14,6 +14,7 @@
 #include "commands/commands.h"
 #include "frame/platform/message_box.h"
 #include "serve/api_request.h"
+#include "serve/http_server.h"
 #include "serve/unit_server.h"
 #include "store/unit_store.h"
 #include "text/tool_error.h"
@@ -110,9 +111,17 @@ void AddServeCommand(CLI::App& tool, int& status) {
         ->check(CLI::Range(0, 65535))
         ->type_name("N")
         ->capture_default_str();
-    serve->add_option("--bind", options->bind, "the address to listen on")
+    serve
+        ->add_option("--bind", options->bind,
+                     "the address to listen on: numeric IPv4 or IPv6 (0.0.0.0 or :: for every "
+                     "interface), or localhost")
         ->type_name("ADDRESS")
-        ->capture_default_str();
+        ->capture_default_str()
+        ->check([](const std::string& address) {
+            return IsBindAddress(address)
+                       ? std::string()
+                       : "'" + address + "' is no address (such as 127.0.0.1, ::1 or 0.0.0.0)";
+        });
     serve->footer(
         "Loads the unit library once (the store lib list reads: the data folder's, or\n"
         "the server's with --db; a password in CONNECTION is never shown) and\n"
@@ -126,11 +135,15 @@ void AddServeCommand(CLI::App& tool, int& status) {
         "  GET /api/units/NAME/drawing.svg         its drawing (unit draw)\n"
         "  GET /api/check                          the check's findings (lib check --json)\n"
         "NAME is the unit's name in UTF-8, percent-encoded, matched without regard to\n"
-        "case. A bad request gets a 4xx status and {\"error\": \"...\"}. The server never\n"
-        "writes the library; changes to it show after a restart. It listens on\n"
-        "127.0.0.1 unless --bind says otherwise (on the loopback it answers only\n"
-        "requests for localhost or 127.0.0.1), prints the address to open, and stops\n"
-        "on Ctrl-C (SIGINT) or SIGTERM.\n"
+        "case. HEAD gives a GET's headers; any other method is 405. A bad request gets\n"
+        "a 4xx status and {\"error\": \"...\"}. Every request is bounded: a request line\n"
+        "of 8 KiB, a head of 32 KiB and 100 lines, no body, 10 s for its head; an idle\n"
+        "connection closes after 5 s, and a stop ends within 0.5 s whatever clients do\n"
+        "(docs/serve-limits.md lists every bound). The server never writes the\n"
+        "library; changes to it show after a restart. It listens on 127.0.0.1 unless\n"
+        "--bind says otherwise (on the loopback it answers only requests for localhost\n"
+        "or 127.0.0.1), prints the address to open, and stops on Ctrl-C (SIGINT) or\n"
+        "SIGTERM.\n"
         "Exit status: 0 when stopped so, 1 when the library does not load (or the\n"
         "server cannot be reached) or the port cannot be had, 2 for a usage error.");
     serve->callback([options, &status] { status = RunServe(*options); });

@@ -30,7 +30,9 @@ void AddUnitDrawCommand(CLI::App& group, int& status) {
     CLI::App* draw = group.add_subcommand("draw", "the SVG drawing of a placed unit");
     auto options = std::make_shared<DrawOptions>();
     AddUnitOptions(*draw, options->unit);
-    draw->add_option("-o,--output", options->out, "the SVG file to write")
+    draw->add_option("-o,--output", options->out,
+                     "the SVG file to write (\"-\": the standard output; a device or FIFO is "
+                     "written into, a link's target replaced)")
         ->required()
         ->type_name("FILE.svg");
     draw->footer(

@@ -26,15 +26,15 @@ std::string PointsText(const std::vector<Point3d>& points) {
 std::string BoardTexts(const PlacedBoard& b) {
     std::string text;
     for (const std::string& t : b.texts)
-        if (!t.empty()) text += (text.empty() ? "" : "/") + ForPeople(t);
+        if (!t.empty()) text += (text.empty() ? "" : "/") + ForTerminal(t);
     return text;
 }
 
 std::string ShowText(const PlacedUnit& placed) {
-    std::string text = ForPeople(placed.folder) + "/" + ForPeople(placed.name) + "\nparameters:";
+    std::string text = ForTerminal(placed.folder) + "/" + ForTerminal(placed.name) + "\nparameters:";
     for (const ParamData& p : placed.params) {
-        text += " " + ForPeople(p.m_strName) + "=" + NumberText(p.m_dValue);
-        if (!p.m_strRelFormula.empty()) text += " (=" + ForPeople(p.m_strRelFormula) + ")";
+        text += " " + ForTerminal(p.m_strName) + "=" + NumberText(p.m_dValue);
+        if (!p.m_strRelFormula.empty()) text += " (=" + ForTerminal(p.m_strRelFormula) + ")";
     }
     text += "\n";
     for (const PlacedBoard& b : placed.boards) {
@@ -52,7 +52,7 @@ std::string ShowText(const PlacedUnit& placed) {
         text += "door division " + std::to_string(d) + " " + BoardTexts(b) + ": " +
                 NumberText(b.sizes[0]) + " x " + NumberText(b.sizes[1]) + " x " +
                 NumberText(b.sizes[2]) + " at " + PointText(b.origin) + ", door '" +
-                ForPeople(door.doorName) + "'\n";
+                ForTerminal(door.doorName) + "'\n";
         for (size_t k = 0; k < door.segments.size(); ++k) {
             const PlacedSegment& seg = door.segments[k];
             text += "  segment " + std::to_string(k) +

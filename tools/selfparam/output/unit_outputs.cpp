@@ -90,10 +90,11 @@ std::string CutlistCsv(const CabinetSelfDefParamUnit& unit, const PlacedUnit& pl
         if (!b.conditionsHold) continue;
         const CabinetParamBoard& board = unit.m_arrBoard[b.index];
         text += std::to_string(b.index);
-        for (const std::string& t : b.texts) text += "," + CsvField(ForPeople(t));
+        // Texts are written so that a spreadsheet never runs one as a formula.
+        for (const std::string& t : b.texts) text += "," + CsvTextField(ForPeople(t));
         for (double size : b.sizes) text += "," + NumberText(size);
-        text += "," + CsvField(EdgesText(board)) + "," + std::to_string(board.m_Texture.m_nStyle) +
-                "\n";
+        text += "," + CsvTextField(EdgesText(board)) + "," +
+                std::to_string(board.m_Texture.m_nStyle) + "\n";
     }
     return text;
 }

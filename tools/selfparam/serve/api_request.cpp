@@ -95,9 +95,7 @@ bool PercentDecode(const std::string& text, bool plusIsBlank, std::string& bytes
 bool ParseApiRequest(const std::string& method, const std::string& target, ApiRequest& request,
                      ApiError& error) {
     request = ApiRequest();
-    if (method != "GET" && method != "HEAD")
-        return Fails(error, 405,
-                     "method " + method + " is not served: the server only reads (GET)");
+    error = ApiError();
     const size_t question = target.find('?');
     const std::string path = target.substr(0, question);
     const std::string query = question == std::string::npos ? "" : target.substr(question + 1);
@@ -128,6 +126,19 @@ bool ParseApiRequest(const std::string& method, const std::string& target, ApiRe
         request.route = ApiRoute::kUnits;
     } else if (n == 2 && segments[0] == "api" && segments[1] == "check") {
         request.route = ApiRoute::kCheck;
+    } else if (n == 3 && segments[0] == "api" && segments[1] == "job") {
+        const struct {
+            const char* name;
+            JobRoute route;
+        } jobs[] = {{"parts", JobRoute::kParts},          {"parts.csv", JobRoute::kPartsCsv},
+                    {"sheets", JobRoute::kSheets},        {"dxf.zip", JobRoute::kDxfZip},
+                    {"labels.pdf", JobRoute::kLabelsPdf}, {"sheets.pdf", JobRoute::kSheetsPdf}};
+        request.route = ApiRoute::kJob;
+        request.jsonBody = true;
+        bool known = false;
+        for (const auto& j : jobs)
+            if (segments[2] == j.name) request.job = j.route, known = true;
+        if (!known) return Fails(error, 404, "no such path: " + path);
     } else if ((n == 3 || n == 4) && segments[0] == "api" && segments[1] == "units" &&
                !segments[2].empty()) {
         request.unit = segments[2];
@@ -146,6 +157,15 @@ bool ParseApiRequest(const std::string& method, const std::string& target, ApiRe
     } else {
         return Fails(error, 404, "no such path: " + path);
     }
+    // A job is posted and answered, computing and keeping nothing; everything else is read.
+    if (request.jsonBody ? method != "POST" : method != "GET" && method != "HEAD") {
+        error.allow = request.jsonBody ? "POST" : "GET, HEAD";
+        return Fails(
+            error, 405,
+            "method " + method + " is not served: " +
+                (request.jsonBody ? std::string("a job is posted here (POST)")
+                                  : std::string("the server only reads this path (GET, HEAD)")));
+    }
     return ParseQuery(query, sizes, request, error);
 }
 
@@ -153,22 +173,10 @@ bool IsLoopbackName(const std::string& address) {
     return address == "localhost" || address == "::1" || address.rfind("127.", 0) == 0;
 }
 
-bool IsLoopbackHost(const std::string& host) {
-    std::string name = host;
-    if (!name.empty() && name[0] == '[') {
-        const size_t end = name.find(']');
-        if (end == std::string::npos) return false;
-        const std::string rest = name.substr(end + 1);
-        if (!rest.empty() && rest[0] != ':') return false;
-        name = name.substr(1, end - 1);
-    } else if (name.find(':') != name.rfind(':')) {
-        return false;  // a bare v6 address needs its brackets
-    } else {
-        name = name.substr(0, name.find(':'));
-    }
-    for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    if (name == "localhost" || name == "::1") return true;
-    // 127.x.x.x: four numbers, the first 127.
+namespace {
+
+// Four decimal numbers of at most 255, the first 127.
+bool IsLoopbackV4(const std::string& name) {
     int parts = 0;
     size_t from = 0;
     while (from <= name.size()) {
@@ -183,3 +191,41 @@ bool IsLoopbackHost(const std::string& host) {
     }
     return parts == 4;
 }
+
+}  // namespace
+
+HostKind ClassifyHost(const std::string& host) {
+    std::string name = host, port;
+    const bool bracketed = !host.empty() && host[0] == '[';
+    if (bracketed) {
+        const size_t end = host.find(']');
+        if (end == std::string::npos) return HostKind::kMalformed;
+        name = host.substr(1, end - 1);
+        const std::string rest = host.substr(end + 1);
+        if (!rest.empty() && rest[0] != ':') return HostKind::kMalformed;
+        if (!rest.empty()) port = rest.substr(1);
+        if (name.empty() || name.find_first_not_of("0123456789abcdefABCDEF:.") != std::string::npos)
+            return HostKind::kMalformed;
+    } else {
+        const size_t colon = host.find(':');
+        if (colon != std::string::npos) {
+            if (host.find(':', colon + 1) != std::string::npos)
+                return HostKind::kMalformed;  // a bare v6 address needs its brackets
+            name = host.substr(0, colon);
+            port = host.substr(colon + 1);
+        }
+        if (name.empty() ||
+            name.find_first_not_of(
+                "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-_") !=
+                std::string::npos)
+            return HostKind::kMalformed;
+    }
+    if (port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos ||
+        (!port.empty() && std::stoi(port) > 65535))
+        return HostKind::kMalformed;
+    for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (bracketed) return name == "::1" ? HostKind::kLoopback : HostKind::kOther;
+    return name == "localhost" || IsLoopbackV4(name) ? HostKind::kLoopback : HostKind::kOther;
+}
+
+bool IsLoopbackHost(const std::string& host) { return ClassifyHost(host) == HostKind::kLoopback; }

@@ -4,7 +4,9 @@
 //
 // Paths: "/" (the page), "/page.css", "/page.js"; "/api/units", "/api/check";
 // "/api/units/NAME", "/api/units/NAME/cutlist", ".../cutlist.csv" and
-// ".../drawing.svg", the last four with the query "size=W,D,H&extra=V1,V2,...".
+// ".../drawing.svg", the last four with the query "size=W,D,H&extra=V1,V2,...",
+// all read by GET or HEAD; and the job answers, POSTs of a job's JSON: "/api/job/parts",
+// ".../parts.csv", ".../sheets", ".../dxf.zip", ".../labels.pdf", ".../sheets.pdf".
 // NAME is one path segment, percent-encoded UTF-8.
 #pragma once
 
@@ -21,19 +23,29 @@ enum class ApiRoute {
     kUnit,
     kCutlist,
     kCutlistCsv,
-    kDrawing
+    kDrawing,
+    kJob
 };
+
+// What a job answer makes of the job posted.
+enum class JobRoute { kParts, kPartsCsv, kSheets, kDxfZip, kLabelsPdf, kSheetsPdf };
 
 struct ApiRequest {
     ApiRoute route = ApiRoute::kPage;
     std::string unit;       // the unit's name as UTF-8 (the routes of one unit)
     PlacementSizes sizes;   // from size= and extra=
     std::string sizeTexts;  // the query's size and extra as given, for messages
+    JobRoute job = JobRoute::kParts;  // of kJob
+    // Whether the route reads a JSON body (of at most ServeLimits::jsonBodyBytes):
+    // the job answers' POSTs do; every other route is read by GET or HEAD.
+    bool jsonBody = false;
 };
 
 struct ApiError {
-    int status = 400;  // 400 a malformed request, 404 no such path, 405 a method other than GET
+    int status =
+        400;  // 400 a malformed request, 404 no such path, 405 a method the path does not take
     std::string message;
+    std::string allow;  // of a 405: the methods the path takes
 };
 
 // True and request, or false and error.
@@ -46,7 +58,12 @@ bool PercentDecode(const std::string& text, bool plusIsBlank, std::string& bytes
 
 // Whether an address names this machine's loopback: "localhost", "::1" or 127.x.
 bool IsLoopbackName(const std::string& address);
-// Whether a Host header ("name", "name:port", "[v6]:port") names the loopback. A
-// server on the loopback answers only such requests: a page of another site that
-// got its name to resolve to 127.0.0.1 still sends its own name, and is refused.
+// What a Host header names: the loopback ("localhost", "127.x.x.x" or "[::1]"),
+// another host, or nothing a Host header may hold. A port after the name is
+// digits only (at most 65535); a v6 address needs its brackets.
+enum class HostKind { kLoopback, kOther, kMalformed };
+HostKind ClassifyHost(const std::string& host);
+// Whether a Host header names the loopback. A server on the loopback answers only
+// such requests: a page of another site that got its name to resolve to
+// 127.0.0.1 still sends its own name, and is refused.
 bool IsLoopbackHost(const std::string& host);

@@ -112,6 +112,9 @@ TEST(ApiRequest, BadRequestsGetTheirStatusAndAMessageNamingTheFault) {
         {"POST", "/api/units/Base", 405, "method POST is not served"},
         {"DELETE", "/api/units/Base", 405, "only reads"},
         {"PUT", "/", 405, "only reads"},
+        // A job is posted, and the paths of the job answers take nothing else.
+        {"GET", "/api/job/parts", 405, "a job is posted here (POST)"},
+        {"POST", "/api/job/cutlist", 404, "no such path: /api/job/cutlist"},
     };
     for (const ErrorCase& c : cases) {
         ApiRequest request;

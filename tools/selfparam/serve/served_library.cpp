@@ -2,32 +2,24 @@
 
 #include "output/library_json.h"
 #include "output/unit_outputs.h"
+#include "placement/placement_overflow.h"
 #include "placement/placement_sizes.h"
 #include "serve/api_request.h"
+#include "serve/job_answers.h"
 #include "serve/web_assets.h"
 #include "text/tool_error.h"
 #include "text/tool_text.h"
 
 namespace {
 
-const char kJson[] = "application/json; charset=utf-8";
+// A drawing opened on its own styles itself from its own <style>; it runs nothing
+// and loads nothing.
+const char kDrawingPolicy[] =
+    "default-src 'none'; style-src 'unsafe-inline'; base-uri 'none'; form-action 'none'; "
+    "frame-ancestors 'none'";
 
 // Placements kept: a few redraws of a few pages open at once.
 const size_t kPlacementsKept = 16;
-
-// Texts of a request (a name, a path) may hold any bytes: those that are no UTF-8
-// show as U+FFFD rather than failing the answer.
-std::string JsonText(const Json& value) {
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
-ApiAnswer JsonAnswer(const Json& value, int status = 200) {
-    return {status, kJson, JsonText(value) + "\n"};
-}
-
-ApiAnswer ErrorAnswer(int status, const std::string& message) {
-    return JsonAnswer({{"error", message}}, status);
-}
 
 ApiAnswer AssetAnswer(const WebAsset& asset) {
     return {200, asset.contentType, std::string(asset.bytes, asset.size)};
@@ -44,6 +36,13 @@ ApiAnswer UnitAnswer(const ServedLibrary& library, const ApiRequest& request) {
     }
     const std::shared_ptr<const PlacedUnit> kept = library.placements->Placed(*unit, request.sizes);
     const PlacedUnit& placed = *kept;
+    try {
+        RefuseNonFinite(placed, request.unit,
+                        !request.sizes.size.empty() || !request.sizes.extras.empty(),
+                        request.sizeTexts);
+    } catch (const ToolError& e) {
+        return ErrorAnswer(e.Status() == kExitUsage ? 400 : 422, e.what());
+    }
     switch (request.route) {
         case ApiRoute::kUnit:
             return JsonAnswer(PlacedUnitJson(placed));
@@ -51,8 +50,11 @@ ApiAnswer UnitAnswer(const ServedLibrary& library, const ApiRequest& request) {
             return JsonAnswer(CutlistJson(*unit, placed));
         case ApiRoute::kCutlistCsv:
             return {200, "text/csv; charset=utf-8", CutlistCsv(*unit, placed)};
-        default:
-            return {200, "image/svg+xml; charset=utf-8", PlacedUnitSvg(placed)};
+        default: {
+            ApiAnswer answer{200, "image/svg+xml; charset=utf-8", PlacedUnitSvg(placed)};
+            answer.policy = kDrawingPolicy;
+            return answer;
+        }
     }
 }
 
@@ -68,12 +70,15 @@ ServedLibrary ServeStore(UnitStore store) {
     return served;
 }
 
-ApiAnswer Answer(const ServedLibrary& library, const std::string& method,
-                 const std::string& target) {
+ApiAnswer Answer(const ServedLibrary& library, const std::string& method, const std::string& target,
+                 const std::string& body) {
     ApiRequest request;
     ApiError error;
-    if (!ParseApiRequest(method, target, request, error))
-        return ErrorAnswer(error.status, error.message);
+    if (!ParseApiRequest(method, target, request, error)) {
+        ApiAnswer answer = ErrorAnswer(error.status, error.message);
+        answer.allow = error.allow;
+        return answer;
+    }
     switch (request.route) {
         case ApiRoute::kPage:
             return AssetAnswer(kPageHtml);
@@ -82,15 +87,39 @@ ApiAnswer Answer(const ServedLibrary& library, const std::string& method,
         case ApiRoute::kScript:
             return AssetAnswer(kPageJs);
         case ApiRoute::kUnits:
-            return {200, kJson, library.unitList};
+            return {200, kJsonType, library.unitList};
         case ApiRoute::kCheck:
-            return {200, kJson, library.check};
+            return {200, kJsonType, library.check};
+        case ApiRoute::kJob:
+            return JobAnswer(library.store, request.job, body);
         default:
             return UnitAnswer(library, request);
     }
 }
 
-ApiAnswer RefusedHost(const std::string& host) {
-    return ErrorAnswer(403, "the request names the host '" + host +
-                                "': this server answers requests for localhost or 127.0.0.1 only");
+bool RefusedRequest(const std::string& method, const std::string& target,
+                    const std::vector<std::string>& hosts, bool loopbackOnly, ApiRequest& request,
+                    ApiAnswer& refusal) {
+    if (hosts.size() != 1) {
+        refusal = ErrorAnswer(400, "a request needs exactly one Host header; this one has " +
+                                       std::to_string(hosts.size()));
+        return true;
+    }
+    const HostKind host = ClassifyHost(hosts[0]);
+    if (host == HostKind::kMalformed) {
+        refusal = ErrorAnswer(400, "the Host header '" + hosts[0] +
+                                       "' is no host name or address with a numeric port");
+        return true;
+    }
+    if (loopbackOnly && host != HostKind::kLoopback) {
+        refusal = ErrorAnswer(403, "the request names the host '" + hosts[0] +
+                                       "': this server answers requests for localhost or "
+                                       "127.0.0.1 only");
+        return true;
+    }
+    ApiError error;
+    if (ParseApiRequest(method, target, request, error)) return false;
+    refusal = ErrorAnswer(error.status, error.message);
+    refusal.allow = error.allow;
+    return true;
 }

@@ -7,8 +7,12 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "placement/placed_unit_cache.h"
+#include "serve/api_answer.h"
+#include "serve/api_request.h"
 #include "store/unit_store.h"
 
 struct ServedLibrary {
@@ -25,17 +29,18 @@ struct ServedLibrary {
 // findings.
 ServedLibrary ServeStore(UnitStore store);
 
-struct ApiAnswer {
-    int status = 200;
-    std::string contentType;
-    std::string body;
-};
+// The answer to a request: its method, target (path and query as sent) and body
+// (a job's, for the routes that read one). Errors are JSON objects {"error": "..."}
+// with a 4xx status; nothing is written anywhere.
+ApiAnswer Answer(const ServedLibrary& library, const std::string& method, const std::string& target,
+                 const std::string& body = "");
 
-// The answer to a request: its method and target (path and query as sent).
-// Errors are JSON objects {"error": "..."} with a 4xx status; nothing is written
-// anywhere.
-ApiAnswer Answer(const ServedLibrary& library, const std::string& method,
-                 const std::string& target);
-
-// The 403 answer to a request whose Host header names no loopback address.
-ApiAnswer RefusedHost(const std::string& host);
+// The refusal a request gets from its method, target and Host headers alone,
+// before anything is read or computed: a 400 unless there is exactly one Host
+// header and it names a host, a 403 when loopbackOnly and it names another than
+// the loopback, and the 4xx of a path, query or method that is not served.
+// False when the request is to be answered, and request what it asks for (its
+// route tells whether a body is to be read).
+bool RefusedRequest(const std::string& method, const std::string& target,
+                    const std::vector<std::string>& hosts, bool loopbackOnly, ApiRequest& request,
+                    ApiAnswer& refusal);

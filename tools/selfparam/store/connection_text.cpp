@@ -51,6 +51,13 @@ std::vector<ConnectionPair> ConnectionPairs(const std::string& text) {
 
 bool IsPasswordKey(const std::string& key) { return key == "PWD" || key == "PASSWORD"; }
 bool IsLoginKey(const std::string& key) { return key == "UID" || key == "USERNAME"; }
+// Every key whose value can carry a password is masked when shown: the password
+// keys, any other that names one (SSLPASSWORD), and PQOPT, whose value passes
+// options to libpq, password= among them.
+bool CarriesSecret(const std::string& key) {
+    return IsPasswordKey(key) || key == "PQOPT" || key.find("PWD") != std::string::npos ||
+           key.find("PASSWORD") != std::string::npos;
+}
 
 // A value as it stands in a connection text, its braces taken off.
 std::string PlainValue(const std::string& text, const ConnectionPair& pair) {
@@ -90,7 +97,7 @@ std::string ShownConnectionText(const std::string& connection) {
     std::string shown;
     size_t at = 0;
     for (const ConnectionPair& pair : ConnectionPairs(connection)) {
-        if (!IsPasswordKey(pair.key)) continue;
+        if (!CarriesSecret(pair.key)) continue;
         shown += connection.substr(at, pair.valueBegin - at) + "***";
         at = pair.end;
     }

@@ -16,6 +16,8 @@ struct ServerConnection {
 // letter case; a braced value may hold ";" and "}}" (one "}").
 ServerConnection SplitConnectionText(const std::string& connection);
 
-// A connection text as it may be shown: the value of a password (PWD=, PASSWORD=)
-// masked, whatever the case of its key or the braces around it.
+// A connection text as it may be shown: the value of every key that can carry a
+// password masked (PWD=, PASSWORD=, any key naming one such as SSLPASSWORD=, and
+// PQOPT=, the options passed to libpq), whatever the case of its key or the
+// braces around it.
 std::string ShownConnectionText(const std::string& connection);

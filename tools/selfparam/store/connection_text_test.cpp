@@ -19,6 +19,11 @@ TEST(ShownConnectionText, EveryPasswordIsMaskedAndNothingElseChanges) {
         {"Servername=db;PWD=a;PWD=b", "Servername=db;PWD=***;PWD=***"},
         {"Servername=db;PWD={unclosed;Database=u", "Servername=db;PWD=***"},
         {"Database={PWD=not a key};PWD=x", "Database={PWD=not a key};PWD=***"},
+        // Keys that carry a password within their value, or name one.
+        {"Servername=db;pqopt={password=secret sslmode=require};Database=u",
+         "Servername=db;pqopt=***;Database=u"},
+        {"Servername=db;PQOPT=password=secret", "Servername=db;PQOPT=***"},
+        {"Servername=db;SSLPassword=secret;SSLmode=require", "Servername=db;SSLPassword=***;SSLmode=require"},
     };
     for (const auto& c : cases) EXPECT_EQ(ShownConnectionText(c.given), c.shown) << c.given;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <new>
 
 #include "frame/data_folder.h"
 #include "frame/library_file.h"
@@ -89,6 +90,8 @@ bool WriteStoreAs(const StorePath& to, const CabinetSelfDefParamUnitLib& lib,
                              std::rename(made.c_str(), to.path.c_str()) == 0;
         RemoveFolder(work);
         return written;
+    } catch (const std::bad_alloc&) {
+        throw;  // main reports it as out of memory
     } catch (const std::exception& e) {
         message += std::string(": ") + e.what();
         return false;
@@ -139,6 +142,8 @@ CabinetSelfDefParamUnitLib ReadStore(const StorePath& from) {
     }
     try {
         if (ReadLibraryFile(from.path, [&lib](CArchive& ar) { lib.Serialize(ar); })) return lib;
+    } catch (const std::bad_alloc&) {
+        throw;  // main reports it as out of memory
     } catch (const std::exception& e) {
         throw Failure(from.path + ": the unit library does not load: " + e.what());
     }

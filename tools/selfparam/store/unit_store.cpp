@@ -1,6 +1,12 @@
 #include "store/unit_store.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <exception>
+#include <new>
 
 #include "frame/data_folder.h"
 #include "frame/platform/message_box.h"
@@ -9,6 +15,7 @@
 #include "library/odbc/db_connection.h"
 #include "library/odbc/db_settings.h"
 #include "text/tool_error.h"
+#include "text/tool_files.h"
 #include "text/tool_text.h"
 
 std::string StoreKindName(StoreKind kind) {
@@ -21,6 +28,31 @@ std::string StoreKindName(StoreKind kind) {
             return "library file";
     }
 }
+
+namespace {
+
+// The boards whose position base is -1, which the module refuses on loading with
+// a message that names neither unit nor board: "; unit 'Base' (folder Base),
+// board 2 (Bottom): m_nPosBase is -1".
+std::string BoardsWithoutPosition(const CabinetSelfDefParamUnitLib& library) {
+    std::string places;
+    for (const CabinetSelfDefParamUnit& unit : library.m_arrParamUnit) {
+        const std::string shown =
+            "unit '" + ForTerminal(unit.m_strName) + "' (folder " + ForTerminal(unit.m_strFolder) + ")";
+        auto note = [&](const CabinetParamBoard& board, const std::string& what) {
+            if (board.m_nPosBase == -1)
+                places += "; " + shown + ", " + what + " (" + ForTerminal(board.m_strText1) +
+                          "): m_nPosBase is -1";
+        };
+        for (size_t k = 0; k < unit.m_arrBoard.size(); ++k)
+            note(unit.m_arrBoard[k], "board " + std::to_string(k));
+        for (size_t k = 0; k < unit.m_arrDoorDiv.size(); ++k)
+            note(unit.m_arrDoorDiv[k].m_Board, "door division " + std::to_string(k));
+    }
+    return places;
+}
+
+}  // namespace
 
 UnitStore LoadUnitStore(const StoreChoice& choice) {
     UseStore(choice);
@@ -37,10 +69,25 @@ UnitStore LoadUnitStore(const StoreChoice& choice) {
     } else if (!FindKitDataFile(store.library.m_strLibFile.c_str(), path)) {
         std::string folder;
         GetKitDataPath(folder);
+        // A folder that cannot be searched hides the files it holds.
+        if (access(folder.c_str(), R_OK | X_OK) != 0)
+            throw Failure("the data folder " + folder + " cannot be searched: " +
+                          std::strerror(errno));
         throw Failure("no unit library in " + folder +
                       " (neither selfparamunit.mdb nor SelfParamUnit.lib)");
     }
     store.path = path;
+    // What keeps the file from being read is named before the module tries (a FIFO
+    // would keep it waiting).
+    std::string problem = InputFileProblem(path);
+    struct stat info;
+    if (problem.empty() && store.kind == StoreKind::kLibraryFile && stat(path.c_str(), &info) == 0 &&
+        info.st_size == 0)
+        problem = "it is empty";
+    if (!problem.empty())
+        throw Failure(path + ": the unit " +
+                      (store.kind == StoreKind::kDatabase ? "database" : "library") +
+                      " cannot be read: " + problem);
     ReadUnitLibrary(store.library, path);
     return store;
 }
@@ -53,12 +100,14 @@ void ReadUnitLibrary(CabinetSelfDefParamUnitLib& library, const std::string& pat
     try {
         const ScopedMessageBoxHandler keep(ScopedMessageBoxHandler::KeepingFirst(shown));
         read = library.ReadData();
+    } catch (const std::bad_alloc&) {
+        throw;  // main reports it as out of memory
     } catch (const std::exception& e) {
         throw Failure(path + ": the unit library does not load: " + e.what());
     }
     if (read && shown.empty()) return;
-    std::string message =
-        path + ": the unit library cannot be read" + (shown.empty() ? "" : ": " + shown);
+    std::string message = path + ": the unit library cannot be read" +
+                          (shown.empty() ? "" : ": " + shown) + BoardsWithoutPosition(library);
     DatabaseDriverProblem(path, message);
     throw Failure(message);
 }
@@ -85,6 +134,8 @@ CabinetSelfDefParamUnit FindUnit(const StoreChoice& choice, const std::string& n
     try {
         if (CGlobalCabinetSelfDefParamUnitLib::SearchParamUnit(FromCommandLine(name), unit))
             return unit;
+    } catch (const std::bad_alloc&) {
+        throw;  // main reports it as out of memory
     } catch (const std::exception& e) {
         throw Failure(store.path + ": unit '" + name + "' does not load: " + e.what());
     }

@@ -186,3 +186,49 @@ void ExpectObject(const Json& value, const std::string& path) {
 }
 
 }  // namespace json_fields
+
+Json ParseJsonDocument(const std::vector<uint8_t>& text) {
+    // The objects and arrays open while parsing, with the keys seen in each.
+    struct Open {
+        bool object;
+        std::string path, key;
+        std::vector<std::string> keys;
+        size_t index = 0;
+    };
+    std::vector<Open> open;
+    const auto childPath = [&open] {
+        if (open.empty()) return std::string();
+        const Open& parent = open.back();
+        return parent.object ? json_fields::FieldPath(parent.path, parent.key.c_str())
+                             : json_fields::ElementPath(parent.path, parent.index);
+    };
+    using Event = Json::parse_event_t;
+    const Json::parser_callback_t track = [&](int, Event event, Json& parsed) {
+        switch (event) {
+            case Event::object_start:
+            case Event::array_start:
+                open.push_back({event == Event::object_start, childPath(), "", {}, 0});
+                break;
+            case Event::key: {
+                Open& object = open.back();
+                object.key = parsed.get<std::string>();
+                for (const std::string& seen : object.keys)
+                    if (seen == object.key)
+                        throw JsonFieldError(json_fields::FieldPath(object.path, object.key.c_str()),
+                                             "given twice");
+                object.keys.push_back(object.key);
+                break;
+            }
+            case Event::object_end:
+            case Event::array_end:
+                open.pop_back();
+                if (!open.empty() && !open.back().object) ++open.back().index;
+                break;
+            case Event::value:
+                if (!open.empty() && !open.back().object) ++open.back().index;
+                break;
+        }
+        return true;
+    };
+    return Json::parse(text.begin(), text.end(), track);
+}

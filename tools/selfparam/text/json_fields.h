@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -213,6 +214,12 @@ struct Form<std::pair<A, B>> {
 };
 
 }  // namespace json_fields
+
+// A JSON document from its text, as pack reads one: a key given twice in one
+// object raises JsonFieldError naming its path ("fields.m_arrBoard[2].m_strDim1:
+// given twice"), rather than one of the two being read unseen; a text that is no
+// JSON raises nlohmann's parse error.
+Json ParseJsonDocument(const std::vector<uint8_t>& text);
 
 // The record's fields as a JSON object.
 template <class Record>

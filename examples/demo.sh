@@ -18,7 +18,7 @@ run() {  # prints the command as a user types it, then runs it; paths relative t
 }
 
 rm -rf "$out"
-mkdir -p "$kitdat" "$out/broken"
+mkdir -p "$kitdat" "$out/broken" "$out/mistakes"
 
 echo "== the unit library from examples/kitdat/SelfParamUnit.lib.json"
 run pack "$top/examples/kitdat/SelfParamUnit.lib.json" -o "$kitdat/SelfParamUnit.lib"
@@ -28,12 +28,18 @@ echo
 echo "== into the database store; from now on the module reads the database"
 run lib convert SelfParamUnit.lib selfparamunit.mdb --kitdat "$kitdat"
 run lib list --kitdat "$kitdat"
-run lib check --kitdat "$kitdat"
+run lib check --strict --kitdat "$kitdat"
 
 echo
 echo "== a library with mistakes: lib check names each formula and word"
 run pack "$top/examples/kitdat/broken/SelfParamUnit.lib.json" -o "$out/broken/SelfParamUnit.lib"
 run lib check --kitdat "$out/broken" || echo "(exit status $?)"
+
+echo
+echo "== a library with a mistake of each kind: lib check names each, and warns of what"
+echo "   evaluates but is almost surely wrong (--strict makes the warnings fail too)"
+run pack "$top/examples/kitdat/mistakes/SelfParamUnit.lib.json" -o "$out/mistakes/SelfParamUnit.lib"
+run lib check --strict --kitdat "$out/mistakes" || echo "(exit status $?)"
 
 echo
 echo "== the base unit at 600 x 560 x 720 and at 900 x 560 x 720"
@@ -42,6 +48,12 @@ echo "   number of doors, follows W through its formula 1+int(W/800))"
 run unit show Base --size 600,560,720 --kitdat "$kitdat"
 run unit show Base --size 900,560,720 --kitdat "$kitdat"
 run unit cutlist Base --size 900,560,720 --kitdat "$kitdat"
+
+echo
+echo "== any parameter by its name: the base unit of 19 mm boards at 800 wide, and its"
+echo "   parameters in order with their descriptions"
+run unit cutlist Base/Base --set W=800 --set T=19 --kitdat "$kitdat"
+run lib list --parameters --kitdat "$kitdat"
 
 echo
 echo "== the drawer unit: a door division holding a two-segment front"

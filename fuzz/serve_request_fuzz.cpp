@@ -6,7 +6,8 @@
 // - a unit's name is not empty, holds no zero byte and no segment "." or ".."
 //   between slashes or backslashes; only the routes of one unit carry sizes, at
 //   most three, all finite, each from an item of the query that begins with its
-//   number (no blank first);
+//   number (no blank first); a value by name comes from a key that is none of the
+//   query's own (size, extra, allow-failing) and is finite too;
 // - the request written afresh, every byte of the name and of the query's texts
 //   percent-encoded (or the name encoded only where it must be and the sizes
 //   written as numbers), reads as the same request, bit for bit;
@@ -87,9 +88,28 @@ bool SameBits(const std::vector<double>& a, const std::vector<double>& b) {
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
 }
 
+bool SameNamed(const std::vector<NamedSize>& a, const std::vector<NamedSize>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t k = 0; k < a.size(); ++k)
+        if (a[k].name != b[k].name || !SameBits({a[k].value}, {b[k].value})) return false;
+    return true;
+}
+
 bool SameRequest(const ApiRequest& a, const ApiRequest& b) {
     return a.route == b.route && a.unit == b.unit && SameBits(a.sizes.size, b.sizes.size) &&
-           SameBits(a.sizes.extras, b.sizes.extras);
+           SameBits(a.sizes.extras, b.sizes.extras) && SameNamed(a.sizes.named, b.sizes.named) &&
+           a.allowFailing == b.allowFailing;
+}
+
+// The parameters by name and allow-failing, as a query writes them: the names and
+// the values as given every byte encoded, or the values as numbers.
+std::string NamedQuery(const ApiRequest& request, bool asGiven) {
+    std::string text = request.allowFailing ? "&allow-failing" : "";
+    for (const NamedSize& named : request.sizes.named)
+        text += "&" + EncodeEveryByte(named.name, false) + "=" +
+                (asGiven ? EncodeEveryByte(named.given.substr(named.name.size() + 1), true)
+                         : NumberList({named.value}));
+    return text;
 }
 
 // The decoded size and extra texts of a request ("size=S&extra=E", or nothing
@@ -137,7 +157,16 @@ void CheckParsed(const ApiRequest& request, const std::string& method) {
         FuzzCheck(part != "." && part != "..", "a name with a segment '.' or '..': " + request.unit);
         from = end + 1;
     }
-    FuzzCheck(unitRoute || (request.sizes.size.empty() && request.sizes.extras.empty()), "sizes on a route without a unit");
+    FuzzCheck(unitRoute || (request.sizes.size.empty() && request.sizes.extras.empty() &&
+                            request.sizes.named.empty() && !request.allowFailing),
+              "sizes on a route without a unit");
+    for (const NamedSize& named : request.sizes.named) {
+        FuzzCheck(!named.name.empty() && named.name != "size" && named.name != "extra" &&
+                      named.name != "allow-failing",
+                  "a parameter by a name the query keeps for itself: " + named.name);
+        FuzzCheck(std::isfinite(named.value), "a value by name that is not finite");
+        FuzzCheck(named.given.rfind(named.name + "=", 0) == 0, "a value by name not given as NAME=VALUE");
+    }
     FuzzCheck(request.sizes.size.size() <= 3, "more than three sizes");
     for (const std::vector<double>* values : {&request.sizes.size, &request.sizes.extras})
         for (double v : *values) FuzzCheck(std::isfinite(v), "a size that is not finite");
@@ -148,11 +177,14 @@ void CheckParsed(const ApiRequest& request, const std::string& method) {
 
     // Written afresh, in two ways.
     std::string query;
-    if (unitRoute) query = "?size=" + EncodeEveryByte(size, true) + "&extra=" + EncodeEveryByte(extra, true);
+    if (unitRoute)
+        query = "?size=" + EncodeEveryByte(size, true) + "&extra=" + EncodeEveryByte(extra, true) +
+                NamedQuery(request, true);
     const std::string everyByte = PathOf(request.route, EncodeEveryByte(request.unit, false)) + query;
     const std::string needed = PathOf(request.route, EncodeWhereNeeded(request.unit)) +
                                (unitRoute ? "?extra=" + NumberList(request.sizes.extras) +
-                                                "&size=" + NumberList(request.sizes.size)
+                                                "&size=" + NumberList(request.sizes.size) +
+                                                NamedQuery(request, false)
                                           : "");
     for (const std::string& target : {everyByte, needed}) {
         ApiRequest again;

@@ -12,12 +12,20 @@ picture of the page that the README shows (the base unit at 900 wide) is saved a
 well: to --picture PATH, else to $SELFPARAM_PAGE_PICTURE, else to page.png in that
 folder. The README's copy is made so:
   SELFPARAM_PAGE_PICTURE=$PWD/docs/images/page.png ctest --test-dir build -R ServePage
+Then: the address keeps the unit, its sizes, the view and the zoom through a
+reload, the back button and a link opened afresh; a width of 0 is refused beside
+its box; the print layout is one A4 landscape page (printed to PDF by Chromium and
+read with poppler's pdfinfo and pdftotext); a unit that does not place cleanly
+shows its findings over its drawing; and a library of Polish names is served in
+code page 1250.
 
 usage: serve_page_test.py --tool build/bin/selfparam --examples examples/kitdat --screenshots DIR
                           [--picture PATH]
 """
 import argparse
+import base64
 import io
+import json
 import os
 import re
 import queue
@@ -36,7 +44,7 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.common.exceptions import StaleElementReferenceException
 from selenium.webdriver.common.by import By
-from selenium.webdriver.support.ui import WebDriverWait
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
 WAIT_SECONDS = 30
 
@@ -44,8 +52,8 @@ WAIT_SECONDS = 30
 class Server:
     """`selfparam serve` on a free port of 127.0.0.1, stopped with SIGINT."""
 
-    def __init__(self, tool, kitdat):
-        self.process = subprocess.Popen([tool, "serve", "--kitdat", kitdat, "--port", "0"],
+    def __init__(self, tool, kitdat, options=()):
+        self.process = subprocess.Popen([tool, "serve", "--kitdat", kitdat, "--port", "0", *options],
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         # The lines are read by a thread of their own, so that waiting for them is bounded.
         lines = queue.Queue()
@@ -152,7 +160,7 @@ def walk_demo(driver, url, shots, picture):
     n = driver.find_element(By.ID, "param-4").get_attribute("value")
     expect(n == "2", "N follows W through its formula: %s" % n)
     csv = driver.find_element(By.ID, "csv-link").get_attribute("href")
-    expect("/api/units/Base/cutlist.csv?size=900" in csv, "the CSV link: %s" % csv)
+    expect("/api/units/Base%2FBase/cutlist.csv?W=900&" in csv, "the CSV link: %s" % csv)
     driver.save_screenshot(os.path.join(shots, "3-base-900.png"))
     expect(driver.save_screenshot(picture), "the picture of the page could not be saved to %s" % picture)
 
@@ -217,6 +225,169 @@ def walk_broken(driver, url, shots):
     driver.save_screenshot(os.path.join(shots, "7-broken-unit.png"))
 
 
+def address(driver):
+    return driver.execute_script("return location.hash;")
+
+
+def param_state(driver):
+    """The parameter boxes: name -> (value, description, relative formula, refusal)."""
+    rows = driver.execute_script(
+        "return [...document.querySelectorAll('#params .param')].map(r => [r.dataset.param,"
+        " r.querySelector('input[type=number]').value, (r.querySelector('.description') || {}).textContent,"
+        " (r.querySelector('.relative') || {}).textContent || '',"
+        " r.querySelector('.refused').hidden ? '' : r.querySelector('.refused').textContent]);")
+    return {name: (value, about, relative, refused) for name, value, about, relative, refused in rows}
+
+
+def drawn(driver):
+    return int(driver.find_element(By.TAG_NAME, "body").get_attribute("data-drawn") or 0)
+
+
+def open_page(driver, url):
+    driver.get(url)
+    waiting(driver).until(lambda d: d.find_element(By.TAG_NAME, "body").get_attribute("data-ready") == "true")
+
+
+def type_into(driver, box_id, text):
+    box = driver.find_element(By.ID, box_id)
+    box.clear()
+    box.send_keys(text)
+
+
+def walk_address(driver, url, shots):
+    """The unit, the sizes, the view and the zoom live in the address."""
+    wait = waiting(driver)
+    open_page(driver, url)
+    driver.find_element(By.CSS_SELECTOR, '#unit-list a[data-unit="Base"]').click()
+    wait.until(lambda d: cut_rows(d).get(2, [""] * 4)[3] == "564")
+    params = param_state(driver)
+    expect(params["W"][1] == "width" and params["T"][1] == "board thickness",
+           "each parameter's description beside its box: %s" % params)
+    expect(params["N"][2] == "= 1+int(W/800)", "a relative parameter's formula beside its box: %s" % params)
+    type_into(driver, "param-0", "900")
+    wait.until(lambda d: cut_rows(d).get(2, [""] * 4)[3] == "864" and "W=900" in address(d))
+    Select(driver.find_element(By.ID, "view")).select_by_value("front")
+    wait.until(lambda d: "view=front" in address(d))
+    driver.find_element(By.ID, "zoom-in").click()
+    wait.until(lambda d: "zoom=" in address(d))
+    zoom = driver.find_element(By.ID, "zoom-level").text
+    shown = address(driver)
+
+    def front_only(d):
+        return d.execute_script(
+            "const s = document.querySelector('#drawing svg'); return !!s &&"
+            " getComputedStyle(s.querySelector('g.view#plan')).display === 'none' &&"
+            " getComputedStyle(s.querySelector('g.view#front')).display !== 'none';")
+
+    # A reload gives the same picture.
+    driver.refresh()
+    wait.until(lambda d: d.find_element(By.TAG_NAME, "body").get_attribute("data-ready") == "true")
+    wait.until(lambda d: cut_rows(d).get(2, [""] * 4)[3] == "864" and front_only(d))
+    expect(address(driver) == shown, "the address after a reload: %s, was %s" % (address(driver), shown))
+    expect(param_state(driver)["W"][0] == "900", "W after a reload: %s" % param_state(driver))
+    expect(driver.find_element(By.ID, "view").get_attribute("value") == "front", "the view after a reload")
+    expect(driver.find_element(By.ID, "zoom-level").text == zoom,
+           "the zoom after a reload: %s, was %s" % (driver.find_element(By.ID, "zoom-level").text, zoom))
+    driver.save_screenshot(os.path.join(shots, "7-reloaded.png"))
+
+    # Back goes a step at a time: the zoom, the view, then the width.
+    driver.back()
+    wait.until(lambda d: "zoom=" not in address(d) and "view=front" in address(d))
+    driver.back()
+    wait.until(lambda d: "view=" not in address(d) and "W=900" in address(d))
+    wait.until(lambda d: d.find_element(By.ID, "view").get_attribute("value") == "all")
+    driver.back()
+    wait.until(lambda d: "W=" not in address(d) and "unit=" in address(d))
+    wait.until(lambda d: cut_rows(d).get(2, [""] * 4)[3] == "564" and param_state(d)["W"][0] == "600")
+
+    # A link someone was sent opens on its picture.
+    open_page(driver, url + "#unit=base%2Fbase&W=800&view=side")
+    wait.until(lambda d: 7 in cut_rows(d) and d.find_element(By.ID, "view").get_attribute("value") == "side")
+    expect(param_state(driver)["N"][0] == "2", "N follows W=800 from the link: %s" % param_state(driver))
+    svg = driver.find_element(By.ID, "svg-link")
+    expect(svg.get_attribute("download") == "Base.svg" and "/drawing.svg?W=800&" in svg.get_attribute("href"),
+           "the SVG download: %s" % svg.get_attribute("href"))
+
+    # A width of 0 is refused beside its box, and nothing is asked for.
+    before = drawn(driver)
+    type_into(driver, "param-0", "0")
+    wait.until(lambda d: param_state(d)["W"][3] == "W must be above 0")
+    time.sleep(0.3)
+    expect(drawn(driver) == before and 7 in cut_rows(driver), "a width of 0 was drawn")
+    expect("W=800" in address(driver), "a refused width went into the address: %s" % address(driver))
+    driver.save_screenshot(os.path.join(shots, "8-width-refused.png"))
+
+
+def walk_print(driver, url, shots):
+    """The print layout: the drawing and the cut list on one A4 landscape page."""
+    wait = waiting(driver)
+    open_page(driver, url + "#unit=Base%2FBase&W=900")
+    wait.until(lambda d: cut_rows(d).get(2, [""] * 4)[3] == "864" and front_boards(d) == 9)
+    printed = driver.execute_cdp_cmd("Page.printToPDF", {"preferCSSPageSize": True, "printBackground": True})
+    pdf = os.path.join(shots, "11-print-layout.pdf")
+    with open(pdf, "wb") as out:
+        out.write(base64.b64decode(printed["data"]))
+    info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True, timeout=WAIT_SECONDS).stdout
+    pages = re.search(r"^Pages:\s+(\d+)", info, re.M)
+    size = re.search(r"^Page size:\s+([\d.]+) x ([\d.]+) pts", info, re.M)
+    expect(pages and pages.group(1) == "1", "the print layout's pages: %s" % info)
+    # A4 landscape: 297 x 210 mm, 841.89 x 595.28 points.
+    expect(size and abs(float(size.group(1)) - 841.89) < 2 and abs(float(size.group(2)) - 595.28) < 2,
+           "the print layout's page size: %s" % info)
+    text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True, check=True,
+                          timeout=WAIT_SECONDS).stdout
+    for word in ["Base/Base", "Middle side", "Right shelf", "864"]:
+        expect(word in text, "'%s' on the printed page: %s" % (word, text))
+    expect("Filter units" not in text and "Sizes" not in text, "the controls on the printed page: %s" % text)
+
+
+def walk_failing(driver, url, shots):
+    """A unit that does not place cleanly shows its findings over its drawing."""
+    wait = waiting(driver)
+    open_page(driver, url + "#unit=Base%2FBroken%20base")
+    wait.until(lambda d: front_boards(d) > 0)
+    wait.until(lambda d: d.find_element(By.ID, "placement-findings").is_displayed())
+    listed = texts(driver, "#placement-list li")
+    expect(any("board 1 (Shelf): m_strDim1 \"W-2*THICK\": 'THICK' is no parameter" in f for f in listed),
+           "the placement's findings over the drawing: %s" % listed)
+    summary = driver.find_element(By.ID, "placement-summary").text
+    expect(summary.startswith("%d findings while placing Base/Broken base" % len(listed)), summary)
+    expect(not driver.find_element(By.ID, "csv-link").is_displayed(), "a failing unit's cut list offered for download")
+    driver.save_screenshot(os.path.join(shots, "9-findings-over-the-drawing.png"))
+
+
+POLISH = {
+    "class": "CabinetSelfDefParamUnitLib", "codePage": 1250,
+    "fields": {"m_arrParamUnit": [{
+        "m_strFolder": "Szafki", "m_strName": "Półka wisząca",
+        "m_arrParam": [{"m_strName": "W", "m_strText1": "szerokość", "m_dValue": 600},
+                       {"m_strName": "D", "m_strText1": "głębokość", "m_dValue": 300},
+                       {"m_strName": "H", "m_strText1": "wysokość", "m_dValue": 720},
+                       {"m_strName": "T", "m_strText1": "grubość płyty", "m_dValue": 18}],
+        "m_arrBoard": [
+            {"m_strText1": "Bok lewy", "m_strDim1": "D", "m_strDim2": "H", "m_strDim3": "T", "m_nUcsType": 0,
+             "m_ptOrigin": {"m_strX": "0", "m_strY": "-D", "m_strZ": "0"}},
+            {"m_strText1": "Półka", "m_strDim1": "W-2*T", "m_strDim2": "D-20", "m_strDim3": "T", "m_nUcsType": 1,
+             "m_ptOrigin": {"m_strX": "T", "m_strY": "-D", "m_strZ": "H/2"}}]}]}}
+
+
+def walk_polish(driver, url, shots):
+    """A library of Polish names, served in code page 1250."""
+    wait = waiting(driver)
+    open_page(driver, url)
+    expect(texts(driver, "#unit-list a") == ["Półka wisząca"], "the units listed: %s" % texts(driver, "#unit-list a"))
+    driver.find_element(By.CSS_SELECTOR, "#unit-list a").click()
+    wait.until(lambda d: 1 in cut_rows(d))
+    expect(cut_rows(driver)[1][1] == "Półka" and cut_rows(driver)[1][3] == "564", "the shelf: %s" % cut_rows(driver))
+    expect(param_state(driver)["T"][1] == "grubość płyty", "the descriptions: %s" % param_state(driver))
+    expect(driver.find_element(By.ID, "unit-title").text == "Szafki/Półka wisząca", "the title")
+    type_into(driver, "param-0", "700")
+    wait.until(lambda d: cut_rows(d).get(1, [""] * 4)[3] == "664")
+    driver.refresh()
+    wait.until(lambda d: cut_rows(d).get(1, [""] * 4)[3] == "664")
+    driver.save_screenshot(os.path.join(shots, "10-polish-names.png"))
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--tool", required=True)
@@ -232,18 +403,26 @@ def main():
     servers, driver = [], None
     try:
         folders = {}
-        for name, source in [("demo", "SelfParamUnit.lib.json"), ("broken", "broken/SelfParamUnit.lib.json")]:
+        with open(os.path.join(work, "polish.json"), "w", encoding="utf-8") as out:
+            json.dump(POLISH, out, ensure_ascii=False)
+        for name, source in [("demo", "SelfParamUnit.lib.json"), ("broken", "broken/SelfParamUnit.lib.json"),
+                             ("polish", os.path.join(work, "polish.json"))]:
             folders[name] = os.path.join(work, name)
             os.makedirs(folders[name])
             subprocess.run([args.tool, "pack", os.path.join(args.examples, source), "-o",
                             os.path.join(folders[name], "SelfParamUnit.lib")], check=True, timeout=WAIT_SECONDS)
         servers.append(Server(args.tool, folders["demo"]))
         servers.append(Server(args.tool, folders["broken"]))
+        servers.append(Server(args.tool, folders["polish"], ["--code-page", "1250"]))
         driver = browser(os.path.join(work, "profile"))
         driver.set_page_load_timeout(WAIT_SECONDS)
         walk_demo(driver, servers[0].url, args.screenshots, picture)
         open_drawing_alone(driver, servers[0].url, work, args.screenshots)
         walk_broken(driver, servers[1].url, args.screenshots)
+        walk_address(driver, servers[0].url, args.screenshots)
+        walk_print(driver, servers[0].url, args.screenshots)
+        walk_failing(driver, servers[1].url, args.screenshots)
+        walk_polish(driver, servers[2].url, args.screenshots)
         logs = [e for e in driver.get_log("browser") if e.get("level") == "SEVERE"]
         expect(not logs, "the page logged errors: %s" % logs)
     finally:
@@ -251,7 +430,7 @@ def main():
             driver.quit()
         statuses = [server.stop() for server in servers]
         shutil.rmtree(work, ignore_errors=True)
-    expect(statuses == [0, 0], "the servers' exit statuses after SIGINT: %s" % statuses)
+    expect(statuses == [0, 0, 0], "the servers' exit statuses after SIGINT: %s" % statuses)
     print("the page passed; screenshots in", args.screenshots)
 
 

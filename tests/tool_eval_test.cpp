@@ -43,10 +43,65 @@ TEST(ToolEval, RejectedFormulaPrintsOnlyTheMessage) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "Expression W+X has invalid parameter: X\n");
-    for (const char* formula : {"", "  ", "+-"}) {
-        run = RunTool({"eval", formula});
+}
+
+// Every formula the check refuses has its cause named; these had none.
+TEST(ToolEval, AFormulaRefusedWithoutAnUnknownWordIsNamedWithItsCause) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "Expression is empty: there is nothing to evaluate\n"},
+        {"  ", "Expression of blanks: there is nothing to evaluate\n"},
+        {"+-", "Expression +- has no number or name: there is nothing to evaluate\n"},
+        {")", "Expression ) has no number or name: there is nothing to evaluate\n"},
+        {"(", "Expression ( has no number or name: there is nothing to evaluate\n"},
+        {"()", "Expression () has no number or name: there is nothing to evaluate\n"},
+        {"+", "Expression + has no number or name: there is nothing to evaluate\n"},
+    };
+    for (const auto& [formula, message] : cases) {
+        const ToolRun run = RunTool({"eval", formula, "W=600"});
         EXPECT_EQ(run.status, 1) << formula;
-        EXPECT_EQ(run.out + run.err, "") << formula;
+        EXPECT_EQ(run.out, "") << formula;
+        EXPECT_EQ(run.err, message) << formula;
+    }
+}
+
+// What evaluates but is almost surely a mistake gives its value and a warning for
+// each mistake; these gave their values silently.
+TEST(ToolEval, AFormulaThatEvaluatesButIsAlmostSurelyAMistakeIsWarnedOf) {
+    const struct {
+        const char* formula;
+        const char* value;
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {"W(", "6000\n",
+         {"a '(' that is never closed (it reads as 0)", "an operator at the end ('(')",
+          "no operator between a number or name and '(' (there is no implied multiplication)"}},
+        {"2(3)", "23\n", {"no operator between a number or name and '(' (there is no implied multiplication)"}},
+        {"1**2", "0\n", {"two operators in a row ('**')"}},
+        {"(1", "1\n", {"a '(' that is never closed (it reads as 0)"}},
+        {"W-2*(W", "-600\n", {"a '(' that is never closed (it reads as 0)"}},
+        {"W-2*", "598\n", {"an operator at the end ('*')"}},
+        {"W)", "600\n", {"a ')' without its '('"}},
+        {"*W", "0\n", {"an operator at the start ('*')"}},
+        {"2* -3", "-3\n", {"a blank between '*' and '-' makes the '-' a subtraction"}},
+        {"3*+2", "5\n", {"a '+' right after '*' reads as 0 ('*+')"}},
+        {"(W)(2)", "6002\n", {"no operator after ')' (there is no implied multiplication)"}},
+        {"1,2", "1\n", {"a ',' outside the arguments of max( or min("}},
+        {"(1+)*2", "2\n", {"two operators in a row ('+)')"}},
+        // Sound formulas are no mistakes: signs, groups after operators, functions.
+        {"max(W-2*-3,min(1,2))", "606\n", {}},
+        {"-(W+1)*(-2)/sqrt(4)%7", "6\n", {}},
+        {"(+W)", "600\n", {}},
+        {"3--2", "5\n", {}},
+        {"[W]+1", "1\n", {}},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = RunTool({"eval", c.formula, "W=600"});
+        EXPECT_EQ(run.status, 0) << c.formula << run.err;
+        EXPECT_EQ(run.out, c.value) << c.formula;
+        std::string expected;
+        for (const std::string& w : c.warnings)
+            expected += "warning: Expression " + std::string(c.formula) + " evaluates, but: " + w + "\n";
+        EXPECT_EQ(run.err, expected) << c.formula;
     }
 }
 
@@ -91,7 +146,8 @@ TEST(ToolEval, ReadsOneFormulaPerLine) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "600\nerror\nerror\n0\n1200\nerror\n");
     EXPECT_EQ(run.err,
-              "Expression W+X has invalid parameter: X\nExpression H has invalid parameter: H\n");
+              "Expression W+X has invalid parameter: X\nExpression is empty: there is nothing to evaluate\n"
+              "Expression H has invalid parameter: H\n");
 
     run = RunTool({"eval", "-", "W=600"}, "W\nW/2\n");
     EXPECT_EQ(run.status, 0);

@@ -303,7 +303,9 @@ CabinetSelfDefParamUnit HostileUnit() {
 TEST_F(ToolHostileInput, CsvTextsThatASpreadsheetWouldRunGetAnApostrophe) {
     MakeLibraryFile({HostileUnit()});
     const std::string name = "Evil\x1B]0;owned\x07\x1B[2J";
-    const ToolRun run = Tool({"unit", "cutlist", name});
+    // The unit does not place cleanly (its planted failing formula and negative size):
+    // its rows are given anyway.
+    const ToolRun run = Tool({"unit", "cutlist", name, "--allow-failing"});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> rows = {
         "0,\"'=HYPERLINK(\"\"http://evil.example\"\",\"\"x\"\")\",,,,560,720,18,\"'-1-1 PVC 2; 2-3 "
@@ -377,7 +379,7 @@ TEST_F(ToolHostileInput, SizesWhosePlacementOverflowsAreRefusedNamingTheSize) {
             EXPECT_EQ(run.out, "") << command;
             EXPECT_NE(
                 run.err.find(
-                    "--size 1e155,1e155,1e155: unit 'Base 600' placed at these sizes has a value "
+                    "--size 1e155,1e155,1e155: unit 'Base/Base 600' placed at these sizes has a value "
                     "beyond a double's range (outline 1)"),
                 std::string::npos)
                 << run.err;
@@ -400,7 +402,7 @@ TEST_F(ToolHostileInput, SizesWhosePlacementOverflowsAreRefusedNamingTheSize) {
     const ApiAnswer answer = Answer(served, "GET", "/api/units/Base%20600?size=1e155,1e155,1e155");
     EXPECT_EQ(answer.status, 400);
     EXPECT_NE(
-        answer.body.find("size=1e155,1e155,1e155&extra=: unit 'Base 600' placed at these sizes"),
+        answer.body.find("size=1e155,1e155,1e155&extra=: unit 'Base/Base 600' placed at these sizes"),
         std::string::npos)
         << answer.body;
     EXPECT_EQ(Answer(served, "GET", "/api/units/Base%20600?size=1e100,1e100,1e100").status, 200);

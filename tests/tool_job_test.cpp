@@ -274,9 +274,11 @@ TEST_F(ToolJob, AMistakeInTheJobNamesItsLineAndKeyAndWritesNothing) {
         {"{\"job\": \"k\", \"units\": [{\"unit\": \"Base\", \"count\": -1}]}", 2,
          ":1: units[0].count: a count of 1 or more is needed, not -1"},
         {"{\"job\": \"k\", \"units\": [{\"unit\": \"Base\", \"set\": {\"Q\": 1}}]}", 2,
-         ":1: units[0].set.Q: unit 'Base' has no parameter Q"},
+         ":1: units[0].set.Q: unit 'Base/Base' has no parameter 'Q'"},
+        // A line whose unit does not place cleanly fails as a unit command does.
         {"{\"job\": \"k\", \"units\": [{\"unit\": \"Base\", \"set\": {\"W\": 20}}]}", 1,
-         ": a part needs a length, width and thickness above 0"},
+         ":1: units[0]: Base/Base: board 2 (Bottom/bottom): m_strDim1 \"W-2*T\": gives -16, and a "
+         "board's size must be above 0"},
     };
     for (const auto& c : cases) {
         WriteJob(c.job);
@@ -297,7 +299,12 @@ TEST_F(ToolJob, AMistakeInTheJobNamesItsLineAndKeyAndWritesNothing) {
         EXPECT_EQ(Contents(folder.File("out.pdf")), "old");
         EXPECT_TRUE(FilesUnder(folder.File("dxf")).empty());
     }
-    ToolRun run = Tool({"job", "parts", folder.File("no-such-job.json")});
+    // Given anyway, the boards of no size are no parts.
+    WriteJob("{\"job\": \"k\", \"units\": [{\"unit\": \"Base\", \"set\": {\"W\": 20}}]}");
+    ToolRun run = Tool({"job", "parts", folder.File("job.json"), "--allow-failing"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(": a part needs a length, width and thickness above 0"), std::string::npos) << run.err;
+    run = Tool({"job", "parts", folder.File("no-such-job.json")});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err,
               "selfparam job parts: cannot read " + folder.File("no-such-job.json") + "\n");

@@ -76,12 +76,12 @@ TEST_F(ToolLibrary, CheckReportsEachFailingFormulaWithItsPlaceAndNoMessageBox) {
     const ToolRun run = Tool({"lib", "check"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out,
-              "Broken: m_arrParam[4].m_strRelFormula \"1+int(W/WIDTH)\": 'WIDTH' is no parameter\n"
-              "Broken: board 2 (Bottom): m_strDim1 \"W-2*THICK\": 'THICK' is no parameter\n"
-              "Broken: board 3 (Top rail): m_strDim2 \"\": does not evaluate\n"
-              "Broken: board 5 (Shelf, \"adjustable\"): m_arrDimCheck[0].m_csLeft \"HEIGHT\": 'HEIGHT' is no "
+              "Base/Broken: m_arrParam[4].m_strRelFormula \"1+int(W/WIDTH)\": 'WIDTH' is no parameter\n"
+              "Base/Broken: board 2 (Bottom): m_strDim1 \"W-2*THICK\": 'THICK' is no parameter\n"
+              "Base/Broken: board 3 (Top rail): m_strDim2 \"\": an empty formula, where a value is needed\n"
+              "Base/Broken: board 5 (Shelf, \"adjustable\"): m_arrDimCheck[0].m_csLeft \"HEIGHT\": 'HEIGHT' is no "
               "parameter\n" +
-                  LibPath() + ": 2 units, 4 formulas fail\n");
+                  LibPath() + ": 2 units, 4 formulas fail, no warnings\n");
     EXPECT_EQ(run.err, "");  // the module's message boxes were captured
 
     const ToolRun json = Tool({"lib", "check", "--json"});
@@ -97,7 +97,7 @@ TEST_F(ToolLibrary, CheckOfSoundUnitsSucceeds) {
     MakeLibraryFile({ToolBaseUnit(), UnitNamed("Empty")});
     const ToolRun run = Tool({"lib", "check"});
     EXPECT_EQ(run.status, 0) << run.out << run.err;
-    EXPECT_EQ(run.out, LibPath() + ": 2 units, every formula evaluates\n");
+    EXPECT_EQ(run.out, LibPath() + ": 2 units, every formula evaluates, no warnings\n");
 }
 
 // An outline element at (x, y); with a radius or an arc point, the segment from it is an arc.
@@ -132,9 +132,9 @@ TEST_F(ToolLibrary, CheckReportsOnlyTheFormulasPlacingEvaluates) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(
         run.out,
-        "Arcs: board 1 (Shelf): m_arrContour[1].m_SegProp.m_strRadius \"Y\": 'Y' is no parameter\n"
-        "Arcs: m_arrContour1[2].m_SegProp.m_strRadius \"Z\": 'Z' is no parameter\n" +
-            LibPath() + ": 1 unit, 2 formulas fail\n");
+        "Cabinet/Arcs: board 1 (Shelf): m_arrContour[1].m_SegProp.m_strRadius \"Y\": 'Y' is no parameter\n"
+        "Cabinet/Arcs: m_arrContour1[2].m_SegProp.m_strRadius \"Z\": 'Z' is no parameter\n" +
+            LibPath() + ": 1 unit, 2 formulas fail, no warnings\n");
 }
 
 // Evaluating an empty or blank formula fails wherever placing evaluates it.
@@ -153,10 +153,132 @@ TEST_F(ToolLibrary, CheckReportsEmptyAnnotationValuesAndARelativeFormulaOfBlanks
     const ToolRun run = Tool({"lib", "check"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out,
-              "Blanks: m_arrParam[3].m_strRelFormula \" \": does not evaluate\n"
-              "Blanks: m_arrDimInfo[0].m_strValue1 \"\": does not evaluate\n"
-              "Blanks: m_arrDimInfo[0].m_strValue2 \" \": does not evaluate\n" +
-                  LibPath() + ": 1 unit, 3 formulas fail\n");
+              "Cabinet/Blanks: m_arrParam[3].m_strRelFormula \" \": a formula of blanks, where a value is needed\n"
+              "Cabinet/Blanks: m_arrDimInfo[0].m_strValue1 \"\": an empty formula, where a value is needed\n"
+              "Cabinet/Blanks: m_arrDimInfo[0].m_strValue2 \" \": a formula of blanks, where a value is needed\n" +
+                  LibPath() + ": 1 unit, 3 formulas fail, no warnings\n");
+}
+
+// lib check answered "every formula evaluates" for W-2*(T (564), W-2* (598) and a
+// condition operator typed => (ignored, so the board is always in), and passed
+// two units of one name and a unit with no name.
+TEST_F(ToolLibrary, CheckWarnsOfWhatEvaluatesButIsAlmostSurelyAMistake) {
+    CabinetSelfDefParamUnit shapes = ToolBaseUnit(), twice = UnitNamed("BASE 600"), nameless = UnitNamed(""),
+                            thin = UnitNamed("Thin");
+    shapes.m_strName = "Shapes";
+    shapes.m_arrBoard[2].m_strDim1 = "W-2*(T";
+    shapes.m_arrBoard[3].m_strDim1 = "W-2*";
+    shapes.m_arrBoard[5].m_arrDimCheck[0].m_csOperator = "=>";
+    twice.m_strFolder = "Wall";  // the library finds units by name alone
+    nameless.m_strFolder = "";
+    thin.m_arrBoard.push_back(SampleBoard(1, "Fin", "W-1000", "D", "18", 1, ParamPoint("0", "0", "0")));
+    MakeLibraryFile({ToolBaseUnit(), shapes, twice, nameless, thin});
+
+    const std::string expected =
+        "warning: Base/Shapes: board 2 (Bottom): m_strDim1 \"W-2*(T\": a '(' that is never closed (it reads as "
+        "0)\n"
+        "warning: Base/Shapes: board 3 (Top rail): m_strDim1 \"W-2*\": an operator at the end ('*')\n"
+        "warning: Base/Shapes: board 5 (Shelf, \"adjustable\"): m_arrDimCheck[0].m_csOperator \"=>\": no "
+        "condition operator the module knows (>, <, =, >=, <=, !=), so the condition sets no requirement\n"
+        "warning: Wall/BASE 600: m_strName \"BASE 600\": the name is used by Base/Base 600 too; the library "
+        "finds units by name, so only one of them is found\n"
+        "warning: /: m_strName \"\": the unit has no name, so it cannot be found by name\n"
+        "warning: /: m_strFolder \"\": the unit's folder has no name\n"
+        "warning: Cabinet/Thin: board 0 (Fin): m_strDim1 \"W-1000\": gives 0, and a board's size must be above "
+        "0\n" +
+        LibPath() + ": 5 units, every formula evaluates, 7 warnings\n";
+    ToolRun run = Tool({"lib", "check"});
+    EXPECT_EQ(run.status, 0) << run.err;  // warnings alone do not fail...
+    EXPECT_EQ(run.out, expected);
+    run = Tool({"lib", "check", "--strict"});
+    EXPECT_EQ(run.status, 1);  // ...unless asked to
+    EXPECT_EQ(run.out, expected);
+
+    const ToolRun json = Tool({"lib", "check", "--json", "--strict"});
+    EXPECT_EQ(json.status, 1);
+    const Json doc = Json::parse(json.out);
+    EXPECT_EQ(doc["failures"].size(), 0u);
+    ASSERT_EQ(doc["warnings"].size(), 7u);
+    EXPECT_EQ(doc["warnings"][0]["kind"], "suspectFormula");
+    EXPECT_EQ(doc["warnings"][0]["board"], 2);
+    EXPECT_EQ(doc["warnings"][0]["field"], "m_strDim1");
+    EXPECT_EQ(doc["warnings"][0]["cause"], "a '(' that is never closed (it reads as 0)");
+    EXPECT_EQ(doc["warnings"][2]["kind"], "unknownConditionOperator");
+    EXPECT_EQ(doc["warnings"][3]["word"], "Base/Base 600");
+    EXPECT_EQ(doc["warnings"][6]["value"], 0);
+}
+
+// Names are compared as the library compares them, in its code page: a GBK name
+// whose trail byte is a letter is no twin of one in another case.
+TEST_F(ToolLibrary, NamesUsedTwiceAreFoundAsTheLibraryComparesThem) {
+    MakeLibraryFile({UnitNamed("\xB0" "a"), UnitNamed("\xB0" "A"), UnitNamed("x\xC4"), UnitNamed("X\xC4")});
+    ToolRun run = Tool({"lib", "check", "--strict"});
+    EXPECT_EQ(run.status, 1);
+    // One double-byte character apiece: only x and X fold.
+    EXPECT_NE(run.out.find(": 4 units, every formula evaluates, 1 warning\n"), std::string::npos) << run.out;
+    // In a single-byte code page both pairs are twins.
+    run = Tool({"lib", "check", "--strict", "--code-page", "1252"});
+    EXPECT_NE(run.out.find(": 4 units, every formula evaluates, 2 warnings\n"), std::string::npos) << run.out;
+}
+
+// Position 4 was known to nobody: lib list gives each parameter's description.
+TEST_F(ToolLibrary, ListGivesEachUnitsParametersInOrderWithTheirDescriptions) {
+    CabinetSelfDefParamUnit unit = ToolBaseUnit();
+    unit.m_arrParam[0].m_strText1 = "width";
+    unit.m_arrParam[3].m_strText1 = "board thickness";
+    unit.m_arrParam[4].m_strText1 = "number of doors";
+    MakeLibraryFile({unit});
+    ToolRun run = Tool({"lib", "list", "--parameters"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Base/Base 600  6 boards  W=600 D=560 H=720 T=18 N=1 (=1+int(W/800))\n"
+                           "  1 W = 600  width\n  2 D = 560\n  3 H = 720\n  4 T = 18  board thickness\n"
+                           "  5 N = 1  number of doors (relative: follows 1+int(W/800))\n"),
+              std::string::npos)
+        << run.out;
+    run = Tool({"lib", "list", "--json"});
+    const Json doc = Json::parse(run.out);
+    EXPECT_EQ(doc["codePage"], 936);
+    EXPECT_EQ(doc["units"][0]["parameters"][3],
+              Json::parse(R"({"name": "T", "value": 18.0, "relativeFormula": "", "description": "board thickness"})"));
+}
+
+// The demo's library is clean even to --strict; the library of mistakes beside it
+// has one of each kind planted, and each is named.
+TEST(ToolLibraryExamples, TheDemoPassesStrictAndEveryPlantedMistakeIsNamed) {
+    const std::string examples = std::string(SELFPARAM_SOURCES) + "/../examples/kitdat/";
+    TempFolder demo, mistakes;
+    ASSERT_EQ(RunTool({"pack", examples + "SelfParamUnit.lib.json", "-o", demo.File("SelfParamUnit.lib")}).status, 0);
+    ASSERT_EQ(RunTool({"pack", examples + "mistakes/SelfParamUnit.lib.json", "-o", mistakes.File("SelfParamUnit.lib")})
+                  .status,
+              0);
+    ToolRun run = RunTool({"lib", "check", "--strict", "--kitdat", demo.path});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out, demo.File("SelfParamUnit.lib") + ": 4 units, every formula evaluates, no warnings\n");
+
+    run = RunTool({"lib", "check", "--strict", "--kitdat", mistakes.path});
+    EXPECT_EQ(run.status, 1);
+    const std::vector<std::string> planted = {
+        "Base/Shelf unit: m_arrParam[4].m_strRelFormula \"1+int(H/SHELF)\": 'SHELF' is no parameter",
+        "Base/Shelf unit: board 1 (Right side): m_strDim2 \"\": an empty formula, where a value is needed",
+        "Base/Shelf unit: board 2 (Bottom): m_strDim1 \"W-2*TT\": 'TT' is no parameter",
+        "Base/Shelf unit: board 2 (Bottom): m_ptOrigin.m_strZ \"()\": no number or name, only operators",
+        "warning: Base/Shelf unit: board 3 (Top): m_strDim1 \"W-2*(T\": a '(' that is never closed (it reads as 0)",
+        "warning: Base/Shelf unit: board 4 (Back): m_strDim1 \"W-2*\": an operator at the end ('*')",
+        "warning: Base/Shelf unit: board 4 (Back): m_strDim2 \"H-2**T\": two operators in a row ('**')",
+        "warning: Base/Shelf unit: board 4 (Back): m_ptOrigin.m_strZ \"2(T)\": no operator between a number or "
+        "name and '(' (there is no implied multiplication)",
+        "warning: Base/Shelf unit: board 5 (Shelf): m_arrDimCheck[0].m_csOperator \"=>\": no condition operator "
+        "the module knows (>, <, =, >=, <=, !=), so the condition sets no requirement",
+        "warning: Base/Shelf unit: board 6 (Plinth): m_strDim1 \"W-600\": gives 0, and a board's size must be "
+        "above 0",
+        "warning: Wall/SHELF UNIT: m_strName \"SHELF UNIT\": the name is used by Base/Shelf unit too; the library "
+        "finds units by name, so only one of them is found",
+        "warning: Wall/: m_strName \"\": the unit has no name, so it cannot be found by name",
+        "warning: /Loose: m_strFolder \"\": the unit's folder has no name",
+    };
+    std::string expected;
+    for (const std::string& line : planted) expected += line + "\n";
+    EXPECT_EQ(run.out, expected + mistakes.File("SelfParamUnit.lib") + ": 4 units, 4 formulas fail, 9 warnings\n");
 }
 
 TEST_F(ToolLibrary, ConvertMakesTheDatabaseAndBackGivesTheSameFile) {

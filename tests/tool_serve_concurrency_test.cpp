@@ -96,8 +96,11 @@ TEST_F(ToolServe, EveryEndpointAnswersWhatItsCommandPrints) {
         {"/api/check", {"lib", "check", "--json"}, "application/json; charset=utf-8", true},
         {"/api/units/base%20600?size=900,500", {"unit", "show", "Base 600", "--json", "--size", "900,500"},
          "application/json; charset=utf-8", true},
-        {"/api/units/Base%20600?size=900&extra=16,7", {"unit", "show", "Base 600", "--json", "--size", "900",
-                                                        "--extra", "16,7"},
+        {"/api/units/Base%20600?size=900&extra=16", {"unit", "show", "Base 600", "--json", "--size", "900",
+                                                      "--extra", "16"},
+         "application/json; charset=utf-8", true},
+        {"/api/units/Base%2FBase%20600?t=16&W=900", {"unit", "show", "base/base 600", "--json", "--set", "W=900",
+                                                      "--set", "t=16"},
          "application/json; charset=utf-8", true},
         {std::string("/api/units/") + kUrlCorner, {"unit", "show", kUtf8Corner, "--json"},
          "application/json; charset=utf-8", true},
@@ -106,7 +109,8 @@ TEST_F(ToolServe, EveryEndpointAnswersWhatItsCommandPrints) {
         {"/api/units/Base%20600/cutlist.csv?size=900,500,720", {"unit", "cutlist", "Base 600", "--size",
                                                                  "900,500,720"},
          "text/csv; charset=utf-8", false},
-        {"/api/units/Broken/cutlist.csv", {"unit", "cutlist", "Broken"}, "text/csv; charset=utf-8", false},
+        {"/api/units/Broken/cutlist.csv?allow-failing", {"unit", "cutlist", "Broken", "--allow-failing"},
+         "text/csv; charset=utf-8", false},
         {"/api/units/Base%20600/drawing.svg?size=700", {"unit", "draw", "Base 600", "--size", "700", "-o", svg},
          "image/svg+xml; charset=utf-8", false},
         {std::string("/api/units/") + kUrlCorner + "/drawing.svg", {"unit", "draw", kUtf8Corner, "-o", svg},
@@ -183,7 +187,15 @@ TEST_F(ToolServe, BadRequestsGetA4xxWithAJsonMessage) {
         {"GET", "/api/units/Base%20600?size=wide", 400, "size wide: 'wide' is not a decimal number"},
         {"GET", "/api/units/Base%20600/cutlist?size=nan", 400, "'nan' is not a decimal number"},
         {"GET", "/api/units/Base%20600/cutlist.csv?size=1e999", 400, "'1e999' is beyond the range of a double"},
-        {"GET", "/api/units/Base%20600?extra=18,1,7", 400, "unit 'Base 600' has 2 parameters after W, D, H"},
+        {"GET", "/api/units/Base%20600?extra=18,1,7", 400, "extra: unit 'Base/Base 600' has 2 parameters after W, D, H"},
+        {"GET", "/api/units/Base%20600?W=0", 400, "W=0: W must be above 0 (0 given)"},
+        {"GET", "/api/units/Base%20600/drawing.svg?size=-600", 400, "size -600: W must be above 0 (-600 given)"},
+        {"GET", "/api/units/Base%20600?N=3", 400, "N=3: N is a relative parameter, which follows its formula 1+int(W/800)"},
+        {"GET", "/api/units/Base%20600?extra=18,1", 400, "extra 18,1: the value 1 is for N, a relative parameter"},
+        {"GET", "/api/units/Base%20600/cutlist?X=1", 400, "X=1: unit 'Base/Base 600' has no parameter 'X'"},
+        {"GET", "/api/units/Base%20600?W=700&w=800", 400, "w=800: W is given twice (by W=700 too)"},
+        {"GET", "/api/units/Wall%2FBase%20600", 404, "no unit 'Wall/Base 600'"},
+        {"GET", "/api/units/P%C5%82", 404, "no unit 'P\xC5\x82': '\xC5\x82' (U+0142) has no form in code page 936"},
         {"GET", "/api/boards", 404, "no such path: /api/boards"},
         {"GET", "/favicon.ico", 404, "no such path"},
         {"GET", "/../SelfParamUnit.lib", 400, "tries to leave the served folder"},
@@ -251,6 +263,44 @@ TEST_F(ToolServe, AJobPostedIsAnsweredAndNothingIsWritten) {
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"SelfParamUnit.lib"});
 }
 
+// A unit that does not place cleanly gets its findings, not numbers that look
+// sound; allow-failing gives the answer anyway, as --allow-failing does.
+TEST_F(ToolServe, AUnitThatDoesNotPlaceCleanlyGets422WithItsFindings) {
+    for (const char* part : {"", "/cutlist", "/cutlist.csv", "/drawing.svg"}) {
+        const std::string target = std::string("/api/units/Base%2FBroken") + part + "?size=700";
+        httplib::Client client = Client();
+        const httplib::Result result = client.Get(target.c_str());
+        ASSERT_TRUE(result) << target;
+        EXPECT_EQ(result->status, 422) << target;
+        EXPECT_EQ(result->get_header_value("Content-Type"), "application/json; charset=utf-8") << target;
+        const Json body = Json::parse(result->body);
+        EXPECT_EQ(body["error"],
+                  "1 finding while placing Base/Broken at W=700 D=560 H=720; the answer is left out "
+                  "(allow-failing gives it anyway)")
+            << target;
+        ASSERT_EQ(body["findings"].size(), 1u) << target;
+        const Json& f = body["findings"][0];
+        EXPECT_EQ(f["kind"], "unknownWord");
+        EXPECT_EQ(f["unit"], "Broken");
+        EXPECT_EQ(f["folder"], "Base");
+        EXPECT_EQ(f["board"], 5);
+        EXPECT_EQ(f["field"], "m_strDim1");
+        EXPECT_EQ(f["formula"], "W-2*THICK");
+        EXPECT_EQ(f["word"], "THICK");
+        EXPECT_EQ(f["text"], "Base/Broken: board 5 (Shelf, \"adjustable\"): m_strDim1 \"W-2*THICK\": 'THICK' is no "
+                             "parameter");
+
+        const std::pair<int, std::string> anyway = Get(target + "&allow-failing");
+        EXPECT_EQ(anyway.first, 200) << target;
+    }
+    // A sound unit at sizes that make a board 0 wide.
+    const std::pair<int, std::string> thin = Get("/api/units/Base%20600/cutlist?size=36");
+    EXPECT_EQ(thin.first, 422);
+    const Json body = Json::parse(thin.second);
+    EXPECT_EQ(body["findings"][0]["kind"], "sizeNotAboveZero");
+    EXPECT_EQ(body["findings"][0]["value"], 0);
+}
+
 TEST_F(ToolServe, SixteenClientsAtOnceGetWhatOneClientGets) {
     std::vector<std::string> targets;
     for (int width : {400, 600, 799, 800, 900, 1200})
@@ -287,6 +337,22 @@ TEST_F(ToolServe, SixteenClientsAtOnceGetWhatOneClientGets) {
             EXPECT_EQ(answers[c][i], alone[k]) << "client " << c << ": " << targets[k];
         }
     }
+}
+
+// A name two folders hold asks for FOLDER/NAME, listing both.
+TEST_F(ToolUnitLibraryTest, AnAmbiguousNameGets400ListingTheUnitsItNames) {
+    CabinetSelfDefParamUnit wall = ToolBaseUnit();
+    wall.m_strFolder = "Wall";
+    MakeLibraryFile({ToolBaseUnit(), wall});
+    const ScopedMessageBoxHandler silent(ScopedMessageBoxHandler::Silent());
+    const ServedLibrary library = ServeStore(LoadUnitStore(StoreChoice{}));
+    ApiAnswer answer = Answer(library, "GET", "/api/units/base%20600/cutlist");
+    EXPECT_EQ(answer.status, 400);
+    EXPECT_EQ(Json::parse(answer.body)["error"],
+              "'base 600' names 2 units in " + LibPath() + ": Base/Base 600, Wall/Base 600 (give FOLDER/NAME)");
+    answer = Answer(library, "GET", "/api/units/wall%2Fbase%20600/cutlist?W=900");
+    EXPECT_EQ(answer.status, 200) << answer.body;
+    EXPECT_EQ(Json::parse(answer.body)["parameters"][0]["value"], 900);
 }
 
 // The tool itself: started as a user starts it, asked, and stopped by a signal.

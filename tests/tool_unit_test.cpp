@@ -76,7 +76,7 @@ TEST_F(ToolUnit, ShowPlacesTheUnitAtTheGivenSizes) {
 }
 
 TEST_F(ToolUnit, ShowGivesArcsAsPointRunsAndJsonToo) {
-    const ToolRun run = Tool({"unit", "show", std::string("Corner ") + kUtf8Width, "--json", "--extra", "18,1,500"});
+    const ToolRun run = Tool({"unit", "show", std::string("Corner ") + kUtf8Width, "--json", "--extra", "18", "--set", "C=500"});
     ASSERT_EQ(run.status, 0) << run.err;
     const Json doc = Json::parse(run.out);
     EXPECT_EQ(doc["name"], std::string("Corner ") + kUtf8Width);
@@ -108,7 +108,7 @@ TEST_F(ToolUnit, WrongNamesAndSizesAreNamed) {
     EXPECT_EQ(run.status, 2);
     run = Tool({"unit", "show", "Base 600", "--extra", "18,1,7"});
     EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find("unit 'Base 600' has 2 parameters after W, D, H"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("unit 'Base/Base 600' has 2 parameters after W, D, H"), std::string::npos) << run.err;
     EXPECT_EQ(RunTool({"unit", "show"}).status, 2);
     const std::vector<std::pair<std::vector<std::string>, std::string>> refused = {
         {{"--size", "600,560,1e400"}, "--size 600,560,1e400: '1e400' is beyond the range of a double"},
@@ -128,17 +128,20 @@ TEST_F(ToolUnit, WrongNamesAndSizesAreNamed) {
     }
 }
 
-// The evaluator's message names the formula in the code page; standard error shows
-// it in UTF-8, as standard output shows the unit's texts.
-TEST_F(ToolUnit, TheEvaluatorsMessagesReachStandardErrorInUtf8) {
+// A formula that fails fails the placement; its finding names the formula in the
+// code page, and standard error shows it in UTF-8, as standard output shows the
+// unit's texts.
+TEST_F(ToolUnit, TheFindingsReachStandardErrorInUtf8) {
     CabinetSelfDefParamUnit unit = ToolBaseUnit();
     unit.m_strName = "Wide";
     unit.m_arrBoard[2].m_strDim1 = std::string("W-") + kGbkWidth;
     MakeLibraryFile({unit});
     for (const char* command : {"show", "cutlist"}) {
         const ToolRun run = Tool({"unit", command, "Wide"});
-        EXPECT_EQ(run.status, 0) << command << run.err;
-        EXPECT_NE(run.err.find(std::string("W-") + kUtf8Width), std::string::npos)
+        EXPECT_EQ(run.status, 1) << command << run.err;
+        EXPECT_NE(run.err.find(std::string("Base/Wide: board 2 (Bottom): m_strDim1 \"W-") + kUtf8Width +
+                               "\": '" + kUtf8Width + "' is no parameter"),
+                  std::string::npos)
             << command << run.err;
         EXPECT_EQ(run.err.find(kGbkWidth), std::string::npos) << command << run.err;
     }
@@ -176,7 +179,8 @@ TEST_F(ToolUnit, CutlistHasOneQuotedRowPerBoardWhoseConditionsHold) {
     ASSERT_EQ(doc["boards"].size(), 5u);  // the shelf needs more than 600
     EXPECT_EQ(doc["boards"][0]["edges"][1], Json::parse(R"({"start": 2, "end": 3, "style": "PVC 2"})"));
     EXPECT_EQ(doc["boards"][4]["sizes"], Json::parse("[564.0, 482.0, 18.0]"));
-    EXPECT_EQ(doc["parameters"][4], Json::parse(R"j({"name": "N", "value": 1.0, "relativeFormula": "1+int(W/800)"})j"));
+    EXPECT_EQ(doc["parameters"][4], Json::parse(R"j({"name": "N", "value": 1.0, "relativeFormula": "1+int(W/800)",
+                                                     "description": ""})j"));
 }
 
 TEST_F(ToolUnit, DrawWritesWellFormedSvgWithEveryBoardInThreeViews) {
@@ -214,6 +218,210 @@ TEST_F(ToolUnit, AFailedDrawLeavesTheOldFile) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find(folder.File("no/such/folder.svg")), std::string::npos) << run.err;
     EXPECT_EQ(Tool({"unit", "draw", "Base 600"}).status, 2);  // -o is needed
+}
+
+// A board formula with a word that is no parameter gave a 0 mm board, a message
+// naming neither unit nor board, and exit status 0.
+TEST_F(ToolUnit, AFormulaWithAnUnknownWordFailsThePlacementNamingItsPlace) {
+    CabinetSelfDefParamUnit unit = ToolBaseUnit();
+    unit.m_strName = "Typo";
+    unit.m_arrBoard[2].m_strDim1 = "W-2*TT";
+    MakeLibraryFile({unit});
+    const std::string svg = folder.File("typo.svg");
+    std::ofstream(svg) << "old";
+    const std::string finding =
+        "Base/Typo: board 2 (Bottom): m_strDim1 \"W-2*TT\": 'TT' is no parameter\n";
+    const std::vector<std::vector<std::string>> commands = {
+        {"unit", "show", "Typo"}, {"unit", "cutlist", "Typo"}, {"unit", "draw", "Typo", "-o", svg}};
+    for (const std::vector<std::string>& command : commands) {
+        const std::string prefix = "selfparam " + command[0] + " " + command[1] + ": ";
+        ToolRun run = Tool(command);
+        EXPECT_EQ(run.status, 1) << command[1];
+        EXPECT_EQ(run.out, "") << command[1];
+        EXPECT_EQ(run.err, prefix + finding + prefix +
+                               "1 finding while placing Base/Typo at W=600 D=560 H=720; nothing is given "
+                               "(--allow-failing gives it anyway)\n")
+            << command[1];
+        EXPECT_EQ(Contents(svg), "old") << command[1];
+
+        std::vector<std::string> anyway = command;
+        anyway.push_back("--allow-failing");
+        run = Tool(anyway);
+        EXPECT_EQ(run.status, 0) << command[1];
+        EXPECT_EQ(run.err, prefix + finding + prefix +
+                               "1 finding while placing Base/Typo at W=600 D=560 H=720, given anyway "
+                               "(--allow-failing)\n")
+            << command[1];
+        EXPECT_NE(command[1] == "draw" ? Contents(svg) : run.out, "") << command[1];
+    }
+    EXPECT_NE(Contents(svg), "old");
+}
+
+struct PlacementFindingCase {
+    const char* what;
+    std::vector<std::string> sizes;
+    std::string dim1, dim2;  // of the bottom (board 2)
+    std::vector<std::string> findings;
+};
+
+// An empty size formula gave 0 mm with no message at all; a size that comes out 0
+// or below gave a board of it.
+TEST_F(ToolUnit, EmptySizeFormulasAndSizesOfZeroOrBelowFailThePlacement) {
+    const PlacementFindingCase cases[] = {
+        {"an empty size formula", {}, "W-2*T", "", {"board 2 (Bottom): m_strDim2 \"\": an empty formula, where a value is needed"}},
+        {"a size formula of blanks", {}, "  ", "D-T",
+         {"board 2 (Bottom): m_strDim1 \"  \": a formula of blanks, where a value is needed"}},
+        {"operators only", {}, "W-2*T", "()", {"board 2 (Bottom): m_strDim2 \"()\": no number or name, only operators"}},
+        {"a size of 0", {"--size", "36"}, "W-2*T", "D-T",
+         {"board 2 (Bottom): m_strDim1 \"W-2*T\": gives 0, and a board's size must be above 0",
+          "board 3 (Top rail): m_strDim1 \"W-2*T\": gives 0, and a board's size must be above 0",
+          "board 4 (Back): m_strDim1 \"W-2*T\": gives 0, and a board's size must be above 0",
+          "board 5 (Shelf, \"adjustable\"): m_strDim1 \"W-2*T-2\": gives -2, and a board's size must be above 0"}},
+        {"a size below 0", {"--size", "600,560,720"}, "W-2*T", "D-T-600",
+         {"board 2 (Bottom): m_strDim2 \"D-T-600\": gives -58, and a board's size must be above 0"}},
+        // The shelf is left out below 600 high, so its size matters no more.
+        {"only boards whose conditions hold", {"--size", "600,560,500"}, "W-2*T", "D-T", {}},
+    };
+    for (const PlacementFindingCase& c : cases) {
+        CabinetSelfDefParamUnit unit = ToolBaseUnit();
+        unit.m_arrBoard[2].m_strDim1 = c.dim1;
+        unit.m_arrBoard[2].m_strDim2 = c.dim2;
+        unit.m_arrBoard[5].m_strDim2 = "H-600";  // 0 at 600 high, left out below
+        MakeLibraryFile({unit});
+        std::vector<std::string> args = {"unit", "cutlist", "Base 600"};
+        args.insert(args.end(), c.sizes.begin(), c.sizes.end());
+        const ToolRun run = Tool(args);
+        EXPECT_EQ(run.status, c.findings.empty() ? 0 : 1) << c.what << run.err;
+        for (const std::string& f : c.findings)
+            EXPECT_NE(run.err.find("selfparam unit cutlist: Base/Base 600: " + f + "\n"), std::string::npos)
+                << c.what << "\n" << run.err;
+        if (!c.findings.empty()) {
+            EXPECT_NE(run.err.find(std::to_string(c.findings.size()) +
+                                   (c.findings.size() == 1 ? " finding" : " findings") + " while placing"),
+                      std::string::npos)
+                << c.what << "\n" << run.err;
+        }
+    }
+}
+
+// --size -600,560,720 gave negative boards without a word.
+TEST_F(ToolUnit, AWidthDepthOrHeightOfZeroOrBelowIsAUsageErrorNamingIt) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--size", "-600,560,720"}, "--size -600,560,720: W must be above 0 (-600 given)"},
+        {{"--size", "600,0"}, "--size 600,0: D must be above 0 (0 given)"},
+        {{"--size", "600,560,-0"}, "--size 600,560,-0: H must be above 0 (-0 given)"},
+        {{"--set", "H=-1"}, "--set H=-1: H must be above 0 (-1 given)"},
+        {{"--set", "w=0"}, "--set w=0: W must be above 0 (0 given)"},
+    };
+    for (const auto& [options, message] : cases) {
+        std::vector<std::string> args = {"unit", "show", "Base 600"};
+        args.insert(args.end(), options.begin(), options.end());
+        const ToolRun run = Tool(args);
+        EXPECT_EQ(run.status, 2) << message;
+        EXPECT_EQ(run.out, "") << message;
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+    }
+    // Other parameters may be 0 (a placement at T=0 fails on its boards, not on its use).
+    EXPECT_EQ(Tool({"unit", "show", "Base 600", "--set", "T=0"}).status, 1);
+}
+
+// lib list printed Base/Base, but unit cutlist Base/Base answered "no unit".
+TEST_F(ToolUnit, UnitsAreNamedAsLibListPrintsThemOrByANameOneFolderHolds) {
+    CabinetSelfDefParamUnit wall = ToolBaseUnit(), twin = ToolBaseUnit(), again = ToolBaseUnit();
+    wall.m_strFolder = "Wall";
+    wall.m_strName = "Shelf";
+    twin.m_strName = "shelf";  // in Base
+    twin.m_arrParam[0].m_dValue = 700;
+    again.m_strName = "Base 600";  // the same folder and name twice: the library file's last
+    again.m_arrParam[0].m_dValue = 650;
+    MakeLibraryFile({ToolBaseUnit(), wall, twin, again});
+    const std::pair<std::string, std::string> found[] = {
+        {"Base/Base 600", "W=650"}, {"BASE/base 600", "W=650"}, {"Base 600", "W=650"},
+        {"Wall/Shelf", "W=600"},    {"base/SHELF", "W=700"},
+    };
+    for (const auto& [name, width] : found) {
+        const ToolRun run = Tool({"unit", "show", name});
+        EXPECT_EQ(run.status, 0) << name << run.err;
+        EXPECT_NE(run.out.find("parameters: " + width + " "), std::string::npos) << name << run.out;
+    }
+    ToolRun run = Tool({"unit", "cutlist", "Shelf"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("'Shelf' names 2 units in " + LibPath() + ": Wall/Shelf, Base/shelf (give FOLDER/NAME)"),
+              std::string::npos)
+        << run.err;
+    run = Tool({"unit", "cutlist", "Wall/Base 600"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("no unit 'Wall/Base 600' in " + LibPath()), std::string::npos) << run.err;
+}
+
+// A parameter from position 4 on could be set only by repeating every one before
+// it (--extra 18,25 to set S).
+TEST_F(ToolUnit, AnyParameterIsSetByItsName) {
+    CabinetSelfDefParamUnit unit = ToolBaseUnit();
+    ParamData s;
+    s.m_strName = "S", s.m_dValue = 20, s.m_strText1 = "shelf setback";
+    unit.m_arrParam.push_back(s);  // after N, the relative one
+    unit.m_arrBoard[5].m_strDim2 = "D-S";
+    MakeLibraryFile({unit});
+    ToolRun run = Tool({"unit", "cutlist", "Base 600", "--set", "S=25", "--set", "w=700", "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    Json doc = Json::parse(run.out);
+    EXPECT_EQ(doc["parameters"][0]["value"], 700);
+    EXPECT_EQ(doc["parameters"][5]["value"], 25);
+    EXPECT_EQ(doc["boards"][5]["sizes"][1], 535);  // D-S
+    // The same as by position, where position can reach it.
+    EXPECT_EQ(Tool({"unit", "show", "Base 600", "--set", "T=16", "--set", "D=500", "--json"}).out,
+              Tool({"unit", "show", "Base 600", "--extra", "16", "--size", "600,500", "--json"}).out);
+}
+
+// A value given for a relative parameter was overwritten by its formula unseen;
+// names the unit does not have, or given twice, are usage errors too.
+TEST_F(ToolUnit, ANameItDoesNotHaveTwiceOrARelativeParameterIsAUsageError) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--set", "N=3"}, "--set N=3: N is a relative parameter, which follows its formula 1+int(W/800)"},
+        {{"--extra", "18,3"},
+         "--extra 18,3: the value 3 is for N, a relative parameter, which follows its formula 1+int(W/800)"},
+        {{"--set", "X=5"}, "--set X=5: unit 'Base/Base 600' has no parameter 'X' (its parameters: W, D, H, T, N)"},
+        {{"--set", "W=900", "--set", "w=800"}, "--set w=800: W is given twice (by --set W=900 too)"},
+        {{"--size", "900", "--set", "W=800"}, "--set W=800: W is given twice (by --size 900 too)"},
+        {{"--extra", "16", "--set", "T=18"}, "--set T=18: T is given twice (by --extra 16 too)"},
+        {{"--set", "W"}, "--set W: expected NAME=VALUE"},
+        {{"--set", "=5"}, "--set =5: no parameter's name before '='"},
+        {{"--set", "W=wide"}, "--set W=wide: 'wide' is not a decimal number"},
+        {{"--set", "W=1e400"}, "--set W=1e400: '1e400' is beyond the range of a double"},
+    };
+    for (const auto& [options, message] : cases) {
+        for (const char* command : {"show", "cutlist"}) {
+            std::vector<std::string> args = {"unit", command, "Base 600"};
+            args.insert(args.end(), options.begin(), options.end());
+            const ToolRun run = Tool(args);
+            EXPECT_EQ(run.status, 2) << message;
+            EXPECT_EQ(run.out, "") << message;
+            EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+        }
+    }
+}
+
+// Every placing command's help said nothing of what position 4 is; given NAME, it
+// lists the unit's parameters in order with their descriptions.
+TEST_F(ToolUnit, TheHelpListsTheNamedUnitsParametersInOrder) {
+    CabinetSelfDefParamUnit unit = ToolBaseUnit();
+    unit.m_arrParam[3].m_strText1 = "board thickness";
+    MakeLibraryFile({unit});
+    for (const char* command : {"show", "cutlist", "draw"}) {
+        ToolRun run = Tool({"unit", command, "Base 600", "--help"});
+        EXPECT_EQ(run.status, 0) << command;
+        EXPECT_NE(run.out.find("The parameters of Base/Base 600 in order"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("  1 W = 600\n  2 D = 560\n  3 H = 720\n  4 T = 18  board thickness\n"
+                               "  5 N = 1 (relative: follows 1+int(W/800))\n"),
+                  std::string::npos)
+            << run.out;
+        run = RunTool({"unit", command, "--help"});
+        EXPECT_NE(run.out.find("selfparam lib list\n--parameters lists every unit's"), std::string::npos) << run.out;
+        run = Tool({"unit", command, "Tall", "--help"});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_NE(run.out.find("(Tall: no unit 'Tall' in " + LibPath() + ")"), std::string::npos) << run.out;
+    }
 }
 
 TEST(ToolUnitHelp, EveryCommandTellsItsArgumentsAndExitStatus) {

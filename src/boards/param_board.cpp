@@ -40,17 +40,33 @@ void EvaluateInto(const ParamDataArray& params, const ParamPoint& point, Point3d
     kit_GetExpVal(params, point.m_strZ.c_str(), p.z);
 }
 
+struct ConditionOperator {
+    const char* text;
+    bool (*holds)(double left, double right);
+};
+// The operators a condition knows, matched exactly; "=" and "!=" within 1e-10.
+const ConditionOperator kConditionOperators[] = {
+    {">", [](double l, double r) { return l > r; }},
+    {"<", [](double l, double r) { return l < r; }},
+    {"=", [](double l, double r) { return kit_equal(l, r, 1e-10) != 0; }},
+    {">=", [](double l, double r) { return l >= r; }},
+    {"<=", [](double l, double r) { return l <= r; }},
+    {"!=", [](double l, double r) { return kit_equal(l, r, 1e-10) == 0; }},
+};
+
 // 1 when the requirement of the operator holds, or when the operator sets none.
 int Holds(const std::string& op, double left, double right) {
-    if (op == ">") return left > right;
-    if (op == "<") return left < right;
-    if (op == "=") return kit_equal(left, right, 1e-10);
-    if (op == ">=") return left >= right;
-    if (op == "<=") return left <= right;
-    if (op == "!=") return !kit_equal(left, right, 1e-10);
+    for (const ConditionOperator& known : kConditionOperators)
+        if (op == known.text) return known.holds(left, right) ? 1 : 0;
     return 1;
 }
 }  // namespace
+
+bool IsConditionOperator(const std::string& op) {
+    for (const ConditionOperator& known : kConditionOperators)
+        if (op == known.text) return true;
+    return false;
+}
 
 void CabinetParamBoard::GetDimension(const ParamDataArray& params, double& d1, double& d2,
                                      double& d3) const {

@@ -125,4 +125,8 @@ public:
     int operator==(const CabinetParamBoard& other) const;
 };
 
+// Whether CheckDimOk knows the operator text of a condition (">", "<", "=", ">=",
+// "<=", "!=", matched exactly); a condition with any other sets no requirement.
+SELFPARAM_API bool IsConditionOperator(const std::string& op);
+
 SELFPARAM_API std::ostream& operator<<(std::ostream& out, const CabinetParamBoard& b);

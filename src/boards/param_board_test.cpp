@@ -447,4 +447,19 @@ TEST(ParamBoardDimCheck, Conditions) {
     }
 }
 
+// The operators the check says are known are those that set a requirement: each
+// one's condition fails for some values, and any other text never fails.
+TEST(ParamBoardDimCheck, TheKnownOperatorsAreThoseThatSetARequirement) {
+    const ParamDataArray params = Params({{"W", 600}, {"D", 560}, {"H", 720}});
+    for (const char* op : {">", "<", "=", ">=", "<=", "!=", "=>", "=<", "==", "<>", " >", "", "GT"}) {
+        bool fails = false;
+        for (const char* right : {"599", "600", "601"}) {
+            CabinetParamBoard b;
+            b.m_arrDimCheck = {CDimZone("W", op, right)};
+            fails = fails || !b.CheckDimOk(params);
+        }
+        EXPECT_EQ(IsConditionOperator(op), fails) << "'" << op << "'";
+    }
+}
+
 }  // namespace

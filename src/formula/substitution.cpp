@@ -135,21 +135,44 @@ bool IsNameBoundaryAfter(const std::string& text, long p) {
     }
 }
 
-int kit_CheckParam(const ParamDataArray& params, std::string formula) {
+FormulaWordCheck CheckFormulaWords(const ParamDataArray& params, std::string formula) {
     CutAtZero(formula);
+    FormulaWordCheck check;
+    if (formula.empty()) {
+        check.problem = FormulaWordProblem::kEmpty;
+        return check;
+    }
     const std::string t = ReplaceUnitBrackets(formula);
-    std::vector<std::string> words;
     // A blank formula would give one empty word, which counts as a number; it is
     // rejected like an empty one.
-    if (kit_IsVoidStr(t.c_str())) return 0;
+    if (kit_IsVoidStr(t.c_str())) {
+        check.problem = FormulaWordProblem::kBlank;
+        return check;
+    }
+    std::vector<std::string> words;
     kit_StringSepreate(t.c_str(), "+-*()/%,", words);
-    if (words.empty()) return 0;
+    if (words.empty()) {
+        check.problem = FormulaWordProblem::kNoWord;
+        return check;
+    }
     for (const std::string& word : words) {
         if (IsNumberWord(word) || IsKnownWord(params, word)) continue;
-        ShowMessageBox("Expression " + t + " has invalid parameter: " + word);
-        return 0;
+        check.problem = FormulaWordProblem::kUnknownWord;
+        check.word = word;
+        return check;
     }
-    return 1;
+    return check;
+}
+
+int kit_CheckParam(const ParamDataArray& params, std::string formula) {
+    const FormulaWordCheck check = CheckFormulaWords(params, formula);
+    if (check.problem == FormulaWordProblem::kNone) return 1;
+    if (check.problem == FormulaWordProblem::kUnknownWord) {
+        CutAtZero(formula);
+        ShowMessageBox("Expression " + ReplaceUnitBrackets(formula) +
+                       " has invalid parameter: " + check.word);
+    }
+    return 0;
 }
 
 int kit_ChangeParamToRealValue(const ParamDataArray& params, std::string formula,

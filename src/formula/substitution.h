@@ -30,6 +30,17 @@ SELFPARAM_API int kit_GetExpValByRewriting(const ParamDataArray& params, const c
 // and gives 0.
 SELFPARAM_API int kit_CheckParam(const ParamDataArray& params, std::string formula);
 
+// What kit_CheckParam finds, without a message: the formula passes (kNone), or is
+// refused as empty, as blank (after the unit texts are replaced), as holding no
+// word at all (operators only, ")" or "()"), or for its first word that is no
+// number, parameter, function or "PI", which word then holds.
+enum class FormulaWordProblem { kNone, kEmpty, kBlank, kNoWord, kUnknownWord };
+struct FormulaWordCheck {
+    FormulaWordProblem problem = FormulaWordProblem::kNone;
+    std::string word;
+};
+SELFPARAM_API FormulaWordCheck CheckFormulaWords(const ParamDataArray& params, std::string formula);
+
 // 1 with out the upper-case formula whose parameter names are replaced by
 // kit_FtoS(value, 10) where they stand as whole words; longer names are tried first,
 // names of one length in the array's order. 0 and out untouched when the check fails.

@@ -106,6 +106,49 @@ TEST(CheckParam, KnowsNumbersParametersFunctionsAndPi) {
     EXPECT_EQ(rec.messages.size(), 1u);
 }
 
+// The check's own finding, and kit_CheckParam agreeing with it: it passes only
+// what the finding passes and shows a message, naming that word, only for an
+// unknown word.
+TEST(CheckFormulaWords, NamesWhyAFormulaIsRefused) {
+    using P = FormulaWordProblem;
+    const struct {
+        std::string formula;
+        P problem;
+        const char* word;
+    } rows[] = {
+        {"W-2*T", P::kNone, ""},
+        {"pi*sqrt(W)", P::kNone, ""},
+        {"( )+1", P::kNone, ""},  // a word of blanks counts as a number
+        {"[ ]", P::kNone, ""},    // the unit text becomes a number
+        {"", P::kEmpty, ""},
+        {std::string("\0W", 2), P::kEmpty, ""},  // a formula ends at its zero byte
+        {"  \t", P::kBlank, ""},
+        {")", P::kNoWord, ""},
+        {"(", P::kNoWord, ""},
+        {"()", P::kNoWord, ""},
+        {"+", P::kNoWord, ""},
+        {"W-2*TT", P::kUnknownWord, "TT"},
+        {"X+Y", P::kUnknownWord, "X"},  // the first one only
+        {"1e3", P::kUnknownWord, "1e3"},
+        {"[W]+Z", P::kUnknownWord, "Z"},  // the unit text's content takes no part
+        {"w*\xBF\xED", P::kUnknownWord, "\xBF\xED"},
+    };
+    for (const auto& row : rows) {
+        const FormulaWordCheck check = CheckFormulaWords({Param("W", 600), Param("T", 18)}, row.formula);
+        EXPECT_EQ(check.problem, row.problem) << row.formula;
+        EXPECT_EQ(check.word, row.word) << row.formula;
+        MessageRecorder rec;
+        EXPECT_EQ(kit_CheckParam({Param("W", 600), Param("T", 18)}, row.formula), row.problem == P::kNone)
+            << row.formula;
+        if (row.problem == P::kUnknownWord) {
+            ASSERT_EQ(rec.messages.size(), 1u) << row.formula;
+            EXPECT_EQ(rec.messages[0].substr(rec.messages[0].rfind(": ") + 2), row.word) << row.formula;
+        } else {
+            EXPECT_TRUE(rec.messages.empty()) << row.formula;
+        }
+    }
+}
+
 TEST(ChangeParamToRealValue, GivesTheUpperCaseTextWithValues) {
     struct Row {
         ParamDataArray params;

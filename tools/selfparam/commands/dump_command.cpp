@@ -4,6 +4,7 @@
 #include <new>
 #include <string>
 
+#include "commands/command_options.h"
 #include "commands/commands.h"
 #include "frame/platform/text.h"
 #include "records/record_document.h"
@@ -15,7 +16,6 @@ namespace {
 struct DumpOptions {
     std::string file;
     std::string className;
-    int codePage = 0;  // 0: the active code page
     std::string out;
 };
 
@@ -41,10 +41,8 @@ int RunDump(const DumpOptions& options) {
             throw UsageError("--class NAME is needed for " + options.file +
                              " (library files are known by name: " + KnownNames(true) + ")");
     }
-    const int codePage = options.codePage ? options.codePage : GetActiveCodePage();
-    if (!IsKnownCodePage(codePage))
-        throw UsageError("unknown code page " + std::to_string(codePage));
-    SetActiveCodePage(codePage);  // 16-bit texts of the archive load into this code page
+    // 16-bit texts of the archive load into the active code page.
+    const int codePage = GetActiveCodePage();
 
     const std::vector<uint8_t> bytes = ReadInputFile(options.file);
     Json document;
@@ -76,9 +74,7 @@ void AddDumpCommand(CLI::App& tool, int& status) {
                      "known by its name (" +
                          KnownNames(true) + ")")
         ->type_name("NAME");
-    dump->add_option("--code-page", options->codePage,
-                     "the code page of the texts (default: the active one, 936)")
-        ->type_name("N");
+    AddCodePageOption(*dump);
     dump->add_option("-o,--output", options->out,
                      "write the JSON to OUT instead of the standard output (\"-\": the standard "
                      "output; a device or FIFO is written into, a link's target replaced, a file "

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "commands/command_options.h"
 #include "commands/commands.h"
 #include "formula/evaluator.h"
 #include "formula/substitution.h"
 #include "frame/numbers.h"
+#include "placement/formula_lint.h"
 #include "text/number_argument.h"
 #include "text/tool_error.h"
 
@@ -27,14 +29,23 @@ const char kEvalHelp[] =
     "\n"
     "  --raw   evaluate TEXT alone: no parameters and no check of its words (a word\n"
     "          that is no function reads as 0)\n"
+    "  --code-page N\n"
+    "          the code page whose characters the texts are cut into and names are\n"
+    "          compared by (default: SELFPARAM_CODE_PAGE, else 936)\n"
     "  -       as FORMULA or TEXT: read one formula per line from standard input and\n"
     "          print one line for each, its value or \"error\"\n"
     "  --help, -h\n"
     "          this text\n"
     "\n"
-    "A rejected formula prints nothing on standard output and its message on standard\n"
-    "error. Exit status: 0 when every formula was evaluated, 1 when one was rejected,\n"
-    "2 for a usage error.\n";
+    "A rejected formula prints nothing on standard output and its cause on standard\n"
+    "error: a word that is no parameter, or an empty formula, one of blanks, one of\n"
+    "operators only. A formula that evaluates but is almost surely a mistake prints\n"
+    "its value and a warning for each mistake on standard error: a '(' never closed\n"
+    "or a ')' without its '(', an operator at the start or the end, two in a row,\n"
+    "no operator before '(' or after ')' (there is no implied multiplication: 2(3)\n"
+    "gives 23), a blank between an operator and '-', a ',' outside max( or min(.\n"
+    "Exit status: 0 when every formula was evaluated, 1 when one was rejected, 2 for\n"
+    "a usage error.\n";
 
 ToolError EvalUsageError(const std::string& text) {
     return UsageError(text + "\n(selfparam eval --help tells more)");
@@ -53,14 +64,41 @@ std::string ParseParameter(const std::string& pair, ParamData& param) {
     return "";
 }
 
-// Gives true and the value text, or false when the formula was rejected.
+// Why the module's check refuses a formula without a word to blame, as its own
+// message for an unknown word reads; empty for the other outcomes.
+std::string RefusalText(const FormulaWordCheck& check, const std::string& formula) {
+    switch (check.problem) {
+        case FormulaWordProblem::kEmpty:
+            return "Expression is empty: there is nothing to evaluate";
+        case FormulaWordProblem::kBlank:
+            return "Expression of blanks: there is nothing to evaluate";
+        case FormulaWordProblem::kNoWord:
+            return "Expression " + formula + " has no number or name: there is nothing to evaluate";
+        default:
+            return "";
+    }
+}
+
+void PrintError(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
+
+// Gives true and the value text, or false when the formula was rejected. Its
+// cause (the module's own message for an unknown word) and the warnings of a
+// formula that evaluates go to standard error.
 bool EvaluateOne(bool raw, const ParamDataArray& params, const std::string& formula,
                  std::string& value) {
     double result = 0.0;
-    if (raw)
+    if (raw) {
         kit_FormulaInterpretor(formula.c_str(), result);
-    else if (!kit_GetExpVal(params, formula.c_str(), result))
-        return false;
+    } else {
+        const std::string refused = RefusalText(CheckFormulaWords(params, formula), formula);
+        if (!refused.empty()) {
+            PrintError(refused);
+            return false;
+        }
+        if (!kit_GetExpVal(params, formula.c_str(), result)) return false;
+        for (const std::string& mistake : FormulaMistakes(formula))
+            PrintError("warning: Expression " + formula + " evaluates, but: " + mistake);
+    }
     value = kit_FtoS(result, 10);
     return true;
 }
@@ -121,6 +159,7 @@ void AddEvalCommand(CLI::App& tool, int& status) {
     auto raw = std::make_shared<bool>(false);
     eval->add_flag("-h,--help", *help, "this text");
     eval->add_flag("--raw", *raw, "evaluate TEXT alone");
+    AddCodePageOption(*eval);
     eval->callback([eval, help, raw, &status] {
         if (*help) {
             std::fputs(kEvalHelp, stdout);

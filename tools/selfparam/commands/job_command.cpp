@@ -23,6 +23,12 @@ void AddJobOptions(CLI::App& command, JobRequest& request) {
         ->required()
         ->type_name("");
     AddStoreOptions(command, request.store);
+    AddCodePageOption(command, &request.codePage);
+    command.add_flag(
+        "--allow-failing", request.allowFailing,
+        "give the output although a line's unit does not place cleanly (its findings on "
+        "standard error)");
+    request.command = "job " + command.get_name();
 }
 
 LoadedJob LoadJob(const JobRequest& request) {
@@ -30,15 +36,18 @@ LoadedJob LoadJob(const JobRequest& request) {
     if (!ReadWholeFile(request.file, bytes)) throw Failure("cannot read " + request.file);
     LoadedJob loaded;
     loaded.job = ReadJob(std::string(bytes.begin(), bytes.end()), request.file);
-    if (loaded.job.codePage) SetActiveCodePage(loaded.job.codePage);
+    if (loaded.job.codePage && !request.codePage) SetActiveCodePage(loaded.job.codePage);
     loaded.store = LoadUnitStore(request.store);
     {
-        // The evaluator's messages name the unit's formulas in the code page;
-        // standard error shows them in UTF-8.
-        const ScopedMessageBoxHandler toStandardError(
-            [](const std::string& text) { std::fprintf(stderr, "%s\n", ForPeople(text).c_str()); });
+        // What placing finds wrong is told as findings, not as the evaluator's boxes.
+        const ScopedMessageBoxHandler silent(ScopedMessageBoxHandler::Silent());
         loaded.lines = PlaceJobUnits(loaded.job, loaded.store);
     }
+    const std::vector<std::string> findings = JobFindingTexts(loaded.job, loaded.lines);
+    for (const std::string& f : findings)
+        std::fprintf(stderr, "selfparam %s: %s\n", request.command.c_str(),
+                     MessageForTerminal(f).c_str());
+    if (!request.allowFailing) RefuseJobFindings(findings, "--allow-failing");
     loaded.parts = JobParts(loaded.job, loaded.lines);
     return loaded;
 }
@@ -51,8 +60,9 @@ void WriteJobOutput(const std::string& path, const std::string& text) {
 }
 
 void AddJobCommand(CLI::App& tool, int& status) {
-    CLI::App* job = tool.add_subcommand(
-        "job", "a kitchen job of many units: its parts, their DXF drawings, labels, drawings, cutting diagrams");
+    CLI::App* job = tool.add_subcommand("job",
+                                        "a kitchen job of many units: its parts, their DXF "
+                                        "drawings, labels, drawings, cutting diagrams");
     job->require_subcommand(1);
     job->footer(
         "selfparam job COMMAND --help tells more. Exit status: 2 without a COMMAND, else the "

@@ -15,9 +15,12 @@
 struct JobRequest {
     std::string file;
     StoreChoice store;
+    int codePage = 0;  // given with --code-page; 0: the job's, else the default
+    bool allowFailing = false;
+    std::string command;  // "job parts", as messages name it
 };
 
-// Adds JOB, --kitdat DIR and --db CONNECTION to a command.
+// Adds JOB, --kitdat DIR, --db CONNECTION, --code-page N and --allow-failing to a command.
 void AddJobOptions(CLI::App& command, JobRequest& request);
 
 struct LoadedJob {
@@ -28,9 +31,10 @@ struct LoadedJob {
 };
 
 // The job file read (a Failure when it cannot be), the job checked (a UsageError
-// naming the line and key), its code page made the active one, its store loaded,
-// its lines placed (the evaluator's messages to standard error) and its parts
-// listed. Nothing is written.
+// naming the line and key), its code page made the active one (--code-page wins
+// over the job's "codePage"), its store loaded, its lines placed and its parts
+// listed. What placing finds wrong goes to standard error, each naming its line,
+// and is a Failure without --allow-failing. Nothing is written.
 LoadedJob LoadJob(const JobRequest& request);
 
 // Writes text to standard output for "-", else replaces the file.

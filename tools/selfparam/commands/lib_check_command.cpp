@@ -1,11 +1,12 @@
-// selfparam lib check: every formula of every unit evaluated against the unit's own parameters.
+// selfparam lib check: every formula of every unit looked at against the unit's own
+// parameters, with warnings of what is almost surely a mistake.
 #include <memory>
 #include <string>
 
 #include "commands/command_options.h"
 #include "commands/commands.h"
 #include "output/library_json.h"
-#include "placement/formula_check.h"
+#include "placement/library_check.h"
 #include "store/unit_store.h"
 #include "text/tool_error.h"
 #include "text/tool_files.h"
@@ -16,35 +17,33 @@ namespace {
 struct CheckOptions {
     StoreChoice store;
     bool json = false;
+    bool strict = false;
 };
 
-std::string FailureText(const FormulaFailure& f) {
-    std::string text = ForTerminal(f.unit) + ": ";
-    if (f.board >= 0)
-        text += "board " + std::to_string(f.board) + " (" + ForTerminal(f.boardTexts) + "): ";
-    text += f.field + " \"" + ForTerminal(f.formula) + "\": ";
-    text += f.word.empty() ? "does not evaluate" : "'" + ForTerminal(f.word) + "' is no parameter";
-    return text + "\n";
+std::string Summary(size_t errors, size_t warnings) {
+    return (errors == 0   ? std::string("every formula evaluates")
+            : errors == 1 ? std::string("1 formula fails")
+                          : std::to_string(errors) + " formulas fail") +
+           ", " + (warnings == 0 ? std::string("no warnings") : Counted(warnings, "warning"));
 }
 
 int RunCheck(const CheckOptions& options) {
     const UnitStore store = LoadUnitStore(options.store);
-
-    const std::vector<FormulaFailure> failures = CheckLibraryFormulas(store.library);
+    const LibraryCheck check = CheckLibrary(store.library);
 
     std::string text;
     if (options.json) {
-        text = CheckJson(store, failures).dump(2) + "\n";
+        text = CheckJson(store, check).dump(2) + "\n";
     } else {
-        for (const FormulaFailure& f : failures) text += FailureText(f);
+        // Names and formulas reach the terminal with their control characters shown.
+        for (const Finding& f : check.errors) text += MessageForTerminal(FindingText(f)) + "\n";
+        for (const Finding& f : check.warnings) text += "warning: " + MessageForTerminal(FindingText(f)) + "\n";
         text += store.path + ": " + Counted(store.library.m_arrParamUnit.size(), "unit") + ", " +
-                (failures.empty()       ? std::string("every formula evaluates")
-                 : failures.size() == 1 ? std::string("1 formula fails")
-                                        : std::to_string(failures.size()) + " formulas fail") +
-                "\n";
+                Summary(check.errors.size(), check.warnings.size()) + "\n";
     }
     PrintOut(text);
-    return failures.empty() ? kExitSuccess : kExitFailure;
+    const bool fails = !check.errors.empty() || (options.strict && !check.warnings.empty());
+    return fails ? kExitFailure : kExitSuccess;
 }
 
 }  // namespace
@@ -54,17 +53,27 @@ void AddLibCheckCommand(CLI::App& group, int& status) {
         "check", "evaluate every formula of every unit against the unit's own parameters");
     auto options = std::make_shared<CheckOptions>();
     AddStoreOptions(*check, options->store);
+    AddCodePageOption(*check);
     check->add_flag("--json", options->json, "print JSON instead of text");
+    check->add_flag("--strict", options->strict, "fail (exit status 1) on warnings too");
     check->footer(
         "Checks the formulas placing a unit evaluates: the parameters' relative formulas,\n"
         "each board's sizes, origin, axis points, outline (no segment is drawn from its\n"
         "last element) and conditions, the unit's outlines and wall-unit edges, the\n"
         "door divisions with their doors' segments (against L, H and T, the sizes of the\n"
-        "division's board) and the dimension annotations. Each failure prints as\n"
-        "  UNIT: board INDEX (TEXTS): FIELD \"FORMULA\": 'WORD' is no parameter\n"
-        "(\"does not evaluate\" in place of the word when no word is to blame).\n"
+        "division's board) and the dimension annotations. Each formula that fails prints\n"
+        "  FOLDER/NAME: board INDEX (TEXTS): FIELD \"FORMULA\": 'WORD' is no parameter\n"
+        "(or the cause when no word is to blame: an empty formula, one of blanks, one of\n"
+        "operators only). Warnings follow, each as \"warning: \" and its place, for what\n"
+        "evaluates but is almost surely a mistake: unbalanced parentheses, an operator\n"
+        "at the start or the end or two in a row, no operator before '(' (there is no\n"
+        "implied multiplication), a condition operator the module does not know (it\n"
+        "sets no requirement), a unit name used twice (names are compared without regard\n"
+        "to case, as the library finds units), an empty unit or folder name, and a\n"
+        "board size of 0 or below at the unit's defaults. The summary counts both.\n"
         "The store is the one lib list reads (--kitdat DIR or --db CONNECTION).\n"
-        "Exit status: 0 when every formula evaluates, 1 when one fails or the library\n"
-        "does not load (or the server cannot be reached), 2 for a usage error.");
+        "Exit status: 0 when every formula evaluates (and, with --strict, nothing is\n"
+        "warned of), 1 when one fails (or, with --strict, a warning is given) or the\n"
+        "library does not load (or the server cannot be reached), 2 for a usage error.");
     check->callback([options, &status] { status = RunCheck(*options); });
 }

@@ -43,6 +43,7 @@ void AddLibConvertCommand(CLI::App& group, int& status) {
         ->required()
         ->type_name("");
     AddKitdatOption(*convert, options->kitdat);
+    AddCodePageOption(*convert);
     convert->footer(
         "A bare file name lies in the data folder; a path names the file itself (its\n"
         "name still tells the store). db:CONNECTION is a unit library on a database\n"

@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "commands/command_options.h"
 #include "commands/commands.h"
 #include "frame/platform/text.h"
 #include "records/record_document.h"
@@ -16,6 +17,7 @@ namespace {
 struct PackOptions {
     std::string file;
     std::string out;
+    int codePage = 0;  // given with --code-page; 0: the document's
 };
 
 int RunPack(const PackOptions& options) {
@@ -23,7 +25,7 @@ int RunPack(const PackOptions& options) {
     std::vector<uint8_t> bytes;
     try {
         const Json document = ParseJsonDocument(text);
-        bytes = PackDocument(document);
+        bytes = PackDocument(document, options.codePage);
     } catch (const nlohmann::json::exception& e) {
         throw Failure(options.file + ": not JSON: " + e.what());
     } catch (const std::bad_alloc&) {
@@ -51,7 +53,12 @@ void AddPackCommand(CLI::App& tool, int& status) {
                      "is written into, a link's target replaced)")
         ->type_name("OUT")
         ->required();
+    AddCodePageOption(*pack, &options->codePage);
     pack->footer(
+        "The texts go into the code page the document names (\"codePage\"); --code-page\n"
+        "overrides it, and a document that names none takes --code-page, else\n"
+        "SELFPARAM_CODE_PAGE, else 936. A text with a character the code page cannot hold\n"
+        "is refused, the field and the character named.\n"
         "OUT is replaced only when the whole document packed. Exit status: 0 when OUT was\n"
         "written, 1 when the document does not load (a message names the field), 2 for\n"
         "a usage error.");

@@ -107,6 +107,7 @@ void AddServeCommand(CLI::App& tool, int& status) {
         "serve", "a local web page to browse, place and draw the library's units");
     auto options = std::make_shared<ServeOptions>();
     AddStoreOptions(*serve, options->store);
+    AddCodePageOption(*serve);
     serve->add_option("--port", options->port, "the port to listen on (0: a free one, printed)")
         ->check(CLI::Range(0, 65535))
         ->type_name("N")
@@ -129,21 +130,24 @@ void AddServeCommand(CLI::App& tool, int& status) {
         "dragged, with its cut list and the library check, and the JSON API the page\n"
         "uses:\n"
         "  GET /api/units                          the units and their parameters\n"
-        "  GET /api/units/NAME?size=W,D,H&extra=V1,...   the unit placed (unit show --json)\n"
+        "  GET /api/units/NAME?size=W,D,H&extra=V1,...&P=V   the unit placed (unit show --json)\n"
         "  GET /api/units/NAME/cutlist             its cut list (unit cutlist --json)\n"
         "  GET /api/units/NAME/cutlist.csv         the same as CSV\n"
         "  GET /api/units/NAME/drawing.svg         its drawing (unit draw)\n"
         "  GET /api/check                          the check's findings (lib check --json)\n"
-        "NAME is the unit's name in UTF-8, percent-encoded, matched without regard to\n"
-        "case. HEAD gives a GET's headers; any other method is 405. A bad request gets\n"
-        "a 4xx status and {\"error\": \"...\"}. Every request is bounded: a request line\n"
-        "of 8 KiB, a head of 32 KiB and 100 lines, no body, 10 s for its head; an idle\n"
-        "connection closes after 5 s, and a stop ends within 0.5 s whatever clients do\n"
-        "(docs/serve-limits.md lists every bound). The server never writes the\n"
-        "library; changes to it show after a restart. It listens on 127.0.0.1 unless\n"
-        "--bind says otherwise (on the loopback it answers only requests for localhost\n"
-        "or 127.0.0.1), prints the address to open, and stops on Ctrl-C (SIGINT) or\n"
-        "SIGTERM.\n"
+        "NAME is FOLDER/NAME (its \"/\" as %2F) or the unit's name alone, in UTF-8,\n"
+        "percent-encoded, matched without regard to case; P=V sets a parameter by its\n"
+        "name, as --set does. HEAD gives a GET's headers; a job answer takes POST, any\n"
+        "other method is 405. A bad request gets a 4xx status and {\"error\": \"...\"}; a\n"
+        "unit that does not place cleanly gets 422 and its findings ({\"error\": \"...\",\n"
+        "\"findings\": [...]}) unless the query holds allow-failing. Every request is\n"
+        "bounded: a request line of 8 KiB, a head of 32 KiB and 100 lines, a job of\n"
+        "1 MiB and no other body, 10 s for its head; an idle connection closes after 5 s,\n"
+        "and a stop ends within 0.5 s whatever clients do (docs/serve-limits.md lists\n"
+        "every bound). The server never writes the library; changes to it show after a\n"
+        "restart. It listens on 127.0.0.1 unless --bind says otherwise (on the loopback\n"
+        "it answers only requests for localhost or 127.0.0.1), prints the address to\n"
+        "open, and stops on Ctrl-C (SIGINT) or SIGTERM.\n"
         "Exit status: 0 when stopped so, 1 when the library does not load (or the\n"
         "server cannot be reached) or the port cannot be had, 2 for a usage error.");
     serve->callback([options, &status] { status = RunServe(*options); });

@@ -39,6 +39,7 @@ void AddUnitCutlistCommand(CLI::App& group, int& status) {
         "CSV fields are quoted when they hold a comma, a quote or a line break. The\n"
         "JSON gives the parameters after the relative pass as well.\n"
         "Exit status: 0 when the list was printed, 1 when the unit or the library is\n"
-        "not there or does not load, 2 for a usage error.");
+        "not there or does not load, or the unit does not place cleanly (as unit show\n"
+        "says), 2 for a usage error.");
     cutlist->callback([options, &status] { status = RunCutlist(*options); });
 }

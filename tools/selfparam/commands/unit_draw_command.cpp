@@ -42,6 +42,7 @@ void AddUnitDrawCommand(CLI::App& group, int& status) {
         "has one, else the box of its three sizes in its coordinate system), with the\n"
         "overall sizes written on it. OUT is replaced only when the drawing is whole.\n"
         "Exit status: 0 when OUT was written, 1 when the unit or the library is not\n"
-        "there or OUT cannot be written, 2 for a usage error.");
+        "there, the unit does not place cleanly (as unit show says; OUT is then left as\n"
+        "it was) or OUT cannot be written, 2 for a usage error.");
     draw->callback([options, &status] { status = RunDraw(*options); });
 }

@@ -86,16 +86,23 @@ void AddUnitShowCommand(CLI::App& group, int& status) {
     AddUnitOptions(*show, options->unit);
     show->add_flag("--json", options->json, "print JSON instead of text");
     show->footer(
-        "The unit is looked up by name in the unit library (the data folder's, or the\n"
-        "server's with --db, as lib list reads it) and placed as\n"
-        "the host places it: the sizes go in by position (W, D, H, then the further\n"
-        "parameters in order), one pass of the relative formulas follows. Prints the\n"
+        "The unit is looked up as FOLDER/NAME, or by NAME alone when one folder holds\n"
+        "units of that name, in the unit library (the data folder's, or the server's\n"
+        "with --db, as lib list reads it) and placed as the host places it: the sizes go\n"
+        "in by position (W, D, H, then the further parameters in order; --set gives any\n"
+        "by its name), one pass of the relative formulas follows. A relative parameter\n"
+        "takes no value, and W, D and H must be above 0. Each formula that fails while\n"
+        "placing (a word that is no parameter, an empty formula) and each size of a\n"
+        "board whose conditions hold that comes out 0 or below is a finding, printed on\n"
+        "standard error with its unit, board, field and formula; then nothing is\n"
+        "printed and the exit status is 1, unless --allow-failing. Prints the\n"
         "parameters after that pass; each board with its three sizes, its coordinate\n"
         "system (origin and a point on each axis), whether its conditions hold, and its\n"
         "outline when it has one; each door division's board and its door's segments\n"
         "(length, height and corner, over L, H and T, the division board's three sizes);\n"
         "the unit's two outlines and its four wall-unit edges.\n"
         "Exit status: 0 when the unit was shown, 1 when the unit or the library is not\n"
-        "there or does not load (or the server cannot be reached), 2 for a usage error.");
+        "there or does not load (or the server cannot be reached) or the unit does not\n"
+        "place cleanly, 2 for a usage error.");
     show->callback([options, &status] { status = RunShow(*options); });
 }

@@ -1,6 +1,7 @@
 #include "output/unit_outputs.h"
 
 #include "frame/platform/text.h"
+#include "output/finding_json.h"
 #include "output/unit_drawing.h"
 #include "text/tool_text.h"
 #include "units/param_unit.h"
@@ -33,16 +34,6 @@ Json BoardJson(const JsonForms& forms, const PlacedBoard& b) {
                 {"outline", PointsJson(b.outline)}};
 }
 
-// The parameters after the relative pass.
-Json ParamsJson(const JsonForms& forms, const ParamDataArray& params) {
-    Json list = Json::array();
-    for (const ParamData& p : params)
-        list.push_back({{"name", forms.Text(p.m_strName)},
-                        {"value", DoubleToJson(p.m_dValue)},
-                        {"relativeFormula", forms.Text(p.m_strRelFormula)}});
-    return list;
-}
-
 // "START-END STYLE" for each edge band, "; " between them.
 std::string EdgesText(const CabinetParamBoard& board) {
     std::string text;
@@ -53,6 +44,17 @@ std::string EdgesText(const CabinetParamBoard& board) {
 }
 
 }  // namespace
+
+Json ParametersJson(const ParamDataArray& params) {
+    const JsonForms forms{GetActiveCodePage()};
+    Json list = Json::array();
+    for (const ParamData& p : params)
+        list.push_back({{"name", forms.Text(p.m_strName)},
+                        {"value", DoubleToJson(p.m_dValue)},
+                        {"relativeFormula", forms.Text(p.m_strRelFormula)},
+                        {"description", forms.Text(p.m_strText1)}});
+    return list;
+}
 
 Json PlacedUnitJson(const PlacedUnit& placed) {
     const JsonForms forms{GetActiveCodePage()};
@@ -75,13 +77,14 @@ Json PlacedUnitJson(const PlacedUnit& placed) {
     for (const auto& edge : placed.wallEdges) edges.push_back(PointsJson(edge));
     return {{"folder", forms.Text(placed.folder)},
             {"name", forms.Text(placed.name)},
-            {"parameters", ParamsJson(forms, placed.params)},
+            {"parameters", ParametersJson(placed.params)},
             {"boards", boards},
             {"doorDivisions", doors},
             {"outline2Same", placed.contour2Same != 0},
             {"outline1", PointsJson(placed.outline1)},
             {"outline2", PointsJson(placed.outline2)},
-            {"wallUnitEdges", edges}};
+            {"wallUnitEdges", edges},
+            {"findings", FindingsJson(placed.findings)}};
 }
 
 std::string CutlistCsv(const CabinetSelfDefParamUnit& unit, const PlacedUnit& placed) {
@@ -117,8 +120,9 @@ Json CutlistJson(const CabinetSelfDefParamUnit& unit, const PlacedUnit& placed) 
                         {"texture", board.m_Texture.m_nStyle}});
     }
     return {{"unit", forms.Text(placed.name)},
-            {"parameters", ParamsJson(forms, placed.params)},
-            {"boards", rows}};
+            {"parameters", ParametersJson(placed.params)},
+            {"boards", rows},
+            {"findings", FindingsJson(placed.findings)}};
 }
 
 std::string PlacedUnitSvg(const PlacedUnit& placed) {

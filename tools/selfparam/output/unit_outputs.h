@@ -10,13 +10,18 @@
 
 class CabinetSelfDefParamUnit;
 
-// The placed unit as `unit show --json` prints it.
+// Parameters in order: name, value, relative formula and description (m_strText1).
+Json ParametersJson(const ParamDataArray& params);
+
+// The placed unit as `unit show --json` prints it, its findings too (empty unless
+// it was given anyway: --allow-failing).
 Json PlacedUnitJson(const PlacedUnit& placed);
 
 // One row for each board whose conditions hold: index, four texts, three sizes,
 // edge bands ("START-END STYLE", "; " between them) and texture style. unit is
 // the unit that was placed (the boards' edges and textures come from it). The
-// JSON names the parameters it was cut at (after the relative pass) too.
+// JSON names the parameters it was cut at (after the relative pass) and the
+// placement's findings too.
 std::string CutlistCsv(const CabinetSelfDefParamUnit& unit, const PlacedUnit& placed);
 Json CutlistJson(const CabinetSelfDefParamUnit& unit, const PlacedUnit& placed);
 

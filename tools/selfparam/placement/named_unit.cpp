@@ -5,24 +5,34 @@
 #include "frame/platform/message_box.h"
 #include "placement/placement_overflow.h"
 #include "store/unit_store.h"
+#include "text/tool_error.h"
 #include "text/tool_text.h"
 #include "units/param_unit.h"
 
 PlacedUnit PlaceNamedUnit(const UnitRequest& request, CabinetSelfDefParamUnit& unit) {
-    const PlacementSizes sizes = ParseSizes(request.sizes);
+    const GivenSizes given = ParseSizes(request.sizes);
     unit = FindUnit(request.store, request.name);
-    CheckExtraCount(unit, sizes, request.name);
-    // The evaluator's messages name the unit's formulas in the code page; standard
-    // error shows them in UTF-8 as standard output shows the unit.
-    const ScopedMessageBoxHandler toStandardError(
-        [](const std::string& text) {
-            std::fprintf(stderr, "%s\n", MessageForTerminal(ForPeople(text)).c_str());
-        });
-    PlacedUnit placed = PlaceUnit(unit, sizes);
+    const std::string shown = UnitShown(unit);
+    const PlacementSizes sizes = ResolveSizes(unit, given, shown);
+    PlacedUnit placed;
+    {
+        const ScopedMessageBoxHandler silent(ScopedMessageBoxHandler::Silent());
+        placed = PlaceUnit(unit, sizes);
+    }
+    // Sizes that overflow give no numbers to find faults in.
     const SizeTexts& texts = request.sizes;
-    std::string shown;
-    if (!texts.size.empty()) shown = "--size " + texts.size;
-    if (!texts.extra.empty()) shown += (shown.empty() ? "" : " ") + ("--extra " + texts.extra);
-    RefuseNonFinite(placed, request.name, !sizes.size.empty() || !sizes.extras.empty(), shown);
+    std::string givenText;
+    if (!texts.size.empty()) givenText = "--size " + texts.size;
+    if (!texts.extra.empty()) givenText += (givenText.empty() ? "" : " ") + ("--extra " + texts.extra);
+    for (const std::string& set : texts.sets) givenText += (givenText.empty() ? "" : " ") + ("--set " + set);
+    RefuseNonFinite(placed, shown, !given.size.empty() || !given.extras.empty() || !given.named.empty(), givenText);
+    if (placed.findings.empty()) return placed;
+    const std::string prefix = "selfparam " + request.command + ": ";
+    for (const Finding& f : placed.findings)
+        std::fprintf(stderr, "%s%s\n", prefix.c_str(), MessageForTerminal(FindingText(f)).c_str());
+    const std::string counted = FindingsSummary(placed);
+    if (!request.allowFailing)
+        throw Failure(counted + "; nothing is given (--allow-failing gives it anyway)");
+    std::fprintf(stderr, "%s%s, given anyway (--allow-failing)\n", prefix.c_str(), counted.c_str());
     return placed;
 }

@@ -1,5 +1,6 @@
 // A unit of the chosen store placed at the sizes given, as the unit commands ask
-// for it: by name, with --kitdat or --db, --size and --extra.
+// for it: by name (FOLDER/NAME or NAME), with --kitdat or --db, --size, --extra and
+// --set, and --allow-failing.
 #pragma once
 
 #include <string>
@@ -14,10 +15,14 @@ struct UnitRequest {
     StoreChoice store;
     std::string name;  // UTF-8, as given
     SizeTexts sizes;
+    bool allowFailing = false;
+    std::string command;  // as messages name it: "unit show"
 };
 
 // Finds the unit and places it: the unit and its placement, or a UsageError (bad
-// sizes, a data folder that is not there, too many values) or a Failure (a
-// missing unit or store). The evaluator's messages while placing go to standard
-// error in UTF-8.
+// sizes, a data folder that is not there, a value the unit does not take) or a
+// Failure (a missing unit or store). The placement's findings go to standard
+// error, one a line in UTF-8 ("selfparam COMMAND: FINDING"), and then, unless
+// allowFailing, a Failure that counts them; the module's own messages while
+// placing are left out (the findings name those formulas).
 PlacedUnit PlaceNamedUnit(const UnitRequest& request, CabinetSelfDefParamUnit& unit);

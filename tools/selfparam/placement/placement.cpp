@@ -1,5 +1,7 @@
 #include "placement/placement.h"
 
+#include "placement/formula_check.h"
+#include "text/tool_text.h"
 #include "units/param_unit.h"
 
 namespace {
@@ -41,15 +43,31 @@ PlacedDoor PlaceDoor(const CabinetSelfDefDoorDiv& division, int index, const Par
     return door;
 }
 
-}  // namespace
-
-constexpr const char* DoorOpening::kNames[3];
-
-DoorOpening OpeningOf(const double boardSizes[3]) {
-    DoorOpening opening;
-    for (int k = 0; k < 3; ++k) opening.values[k] = boardSizes[k];
-    return opening;
+// A finding for each size of a board whose conditions hold that comes out 0 or
+// below, where the size's formula evaluates (one that fails is a finding already).
+void FindSizesNotAboveZero(const CabinetSelfDefParamUnit& unit, const PlacedBoard& placed,
+                           const CabinetParamBoard& board, int index, const std::string& prefix,
+                           std::vector<Finding>& findings) {
+    if (!placed.conditionsHold) return;
+    const std::string* formulas[3] = {&board.m_strDim1, &board.m_strDim2, &board.m_strDim3};
+    const size_t failed = findings.size();
+    for (int k = 0; k < 3; ++k) {
+        if (!(placed.sizes[k] <= 0)) continue;
+        Finding f = UnitFinding(FindingKind::kSizeNotAboveZero, unit,
+                                prefix + "m_strDim" + std::to_string(k + 1), *formulas[k]);
+        f.board = index;
+        if (index >= 0)
+            f.boardTexts = JoinedBoardTexts(placed.texts[0], placed.texts[1], placed.texts[2],
+                                            placed.texts[3]);
+        f.value = placed.sizes[k];
+        bool fails = false;
+        for (size_t i = 0; i < failed; ++i)
+            fails = fails || (findings[i].board == f.board && findings[i].field == f.field);
+        if (!fails) findings.push_back(f);
+    }
 }
+
+}  // namespace
 
 PlacedUnit PlaceUnit(const CabinetSelfDefParamUnit& original, const PlacementSizes& sizes) {
     CabinetSelfDefParamUnit unit = original;
@@ -75,5 +93,23 @@ PlacedUnit PlaceUnit(const CabinetSelfDefParamUnit& original, const PlacementSiz
     unit.GetContourPointArray(placed.contour2Same, placed.outline1, placed.outline2);
     unit.GetWallUnitEdge(placed.wallEdges[0], placed.wallEdges[1], placed.wallEdges[2],
                          placed.wallEdges[3]);
+
+    placed.findings = CheckUnitFormulas(unit, false).errors;
+    for (const PlacedBoard& b : placed.boards)
+        FindSizesNotAboveZero(unit, b, unit.m_arrBoard[b.index], b.index, "", placed.findings);
+    for (const PlacedDoor& door : placed.doors)
+        FindSizesNotAboveZero(unit, door.board, unit.m_arrDoorDiv[door.board.index].m_Board, -1,
+                              "m_arrDoorDiv[" + std::to_string(door.board.index) + "].m_Board.",
+                              placed.findings);
     return placed;
+}
+
+std::string FindingsSummary(const PlacedUnit& placed) {
+    std::string at;
+    for (size_t i = 0; i < placed.params.size() && i < 3; ++i)
+        at += (at.empty() ? "" : " ") + ForPeople(placed.params[i].m_strName) + "=" +
+              NumberText(placed.params[i].m_dValue);
+    return Counted(placed.findings.size(), "finding") + " while placing " +
+           ForPeople(placed.folder) + "/" + ForPeople(placed.name) +
+           (at.empty() ? "" : " at " + at);
 }

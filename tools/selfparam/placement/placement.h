@@ -10,6 +10,8 @@
 #include "boards/contours.h"
 #include "formula/param_data.h"
 #include "frame/host/geometry.h"
+#include "placement/door_opening.h"
+#include "placement/finding.h"
 
 class CabinetSelfDefParamUnit;
 
@@ -50,15 +52,11 @@ struct PlacedUnit {
     std::vector<Point3d> outline1, outline2;
     std::vector<Point3d> wallEdges[4];
     std::vector<PlacedDoor> doors;
+    // What fails in this placement: each formula that fails (the module takes
+    // nothing from it, a size keeping 0), and each size of a board whose conditions
+    // hold that comes out 0 or below; empty when the unit placed cleanly.
+    std::vector<Finding> findings;
 };
-
-// The names and values a door's segment formulas are evaluated against: L, H and
-// T, the three sizes of the division's board.
-struct DoorOpening {
-    static constexpr const char* kNames[3] = {"L", "H", "T"};
-    double values[3] = {0, 0, 0};
-};
-DoorOpening OpeningOf(const double boardSizes[3]);
 
 // Sizes and further values given on the command line; a size left out keeps the
 // unit's default.
@@ -67,5 +65,11 @@ struct PlacementSizes {
     std::vector<double> extras;  // the parameters from position 3 on
 };
 
-// Places a copy of the unit (the caller's unit is left as it is).
+// Places a copy of the unit (the caller's unit is left as it is) and finds what
+// fails in the placement. The module shows a message for each formula with an
+// unknown word while it places; the caller chooses where those go (the findings
+// name them).
 PlacedUnit PlaceUnit(const CabinetSelfDefParamUnit& unit, const PlacementSizes& sizes);
+
+// "2 findings while placing Base/Base at W=600 D=560 H=720", in UTF-8.
+std::string FindingsSummary(const PlacedUnit& placed);

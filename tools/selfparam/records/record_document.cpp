@@ -24,7 +24,7 @@ Json DumpDocument(const RecordForm& form, const std::vector<uint8_t>& bytes, int
     return document;
 }
 
-std::vector<uint8_t> PackDocument(const Json& document) {
+std::vector<uint8_t> PackDocument(const Json& document, int codePage) {
     if (!document.is_object())
         throw JsonFieldError("the document",
                              "expected an object with \"class\" (or \"library\"), "
@@ -49,11 +49,12 @@ std::vector<uint8_t> PackDocument(const Json& document) {
 
     JsonForms forms{GetActiveCodePage()};
     if (document.contains(kCodePageKey)) {
-        forms.codePage = IntFromJson(document[kCodePageKey], kCodePageKey);
-        if (!IsKnownCodePage(forms.codePage))
-            throw JsonFieldError(kCodePageKey,
-                                 "unknown code page " + std::to_string(forms.codePage));
+        const int own = IntFromJson(document[kCodePageKey], kCodePageKey);
+        if (!IsKnownCodePage(own))
+            throw JsonFieldError(kCodePageKey, "unknown code page " + std::to_string(own));
+        forms.codePage = own;
     }
+    if (codePage) forms.codePage = codePage;
     if (!document.contains(kFieldsKey)) throw JsonFieldError(kFieldsKey, "missing");
     try {
         return form->pack(document[kFieldsKey], forms);

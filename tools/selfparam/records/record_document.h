@@ -17,6 +17,8 @@
 // runtime error for bytes left over) when they hold no such record.
 Json DumpDocument(const RecordForm& form, const std::vector<uint8_t>& bytes, int codePage);
 
-// The archive bytes of the record a document describes; raises JsonFieldError for
-// a document that does not fit (an unknown class, key or field, a wrong type).
-std::vector<uint8_t> PackDocument(const Json& document);
+// The archive bytes of the record a document describes, its texts in codePage when
+// that is not 0, else in the document's own, else in the active code page; raises
+// JsonFieldError for a document that does not fit (an unknown class, key or field,
+// a wrong type, a text the code page cannot hold).
+std::vector<uint8_t> PackDocument(const Json& document, int codePage = 0);

@@ -42,11 +42,15 @@ bool LeavesFolder(std::string segment) {
     return false;
 }
 
-// The query's size and extra; every other key is a mistake worth naming.
+const char kAllowFailing[] = "allow-failing";
+
+// The query's size, extra and allow-failing; on the routes of one unit every other
+// key names a parameter (a name with a "-" is none a formula can use, so
+// allow-failing is no parameter's). On other routes any key is a mistake worth naming.
 bool ParseQuery(const std::string& query, bool takesSizes, ApiRequest& request, ApiError& error) {
     if (query.empty()) return true;
     SizeTexts texts;
-    bool seen[2] = {false, false};
+    bool seen[3] = {false, false, false};
     for (const std::string& pair : Split(query, '&')) {
         if (pair.empty()) continue;
         const size_t equals = pair.find('=');
@@ -54,18 +58,31 @@ bool ParseQuery(const std::string& query, bool takesSizes, ApiRequest& request, 
         if (!PercentDecode(pair.substr(0, equals), true, key) ||
             (equals != std::string::npos && !PercentDecode(pair.substr(equals + 1), true, value)))
             return Fails(error, 400, "the query holds a '%' without two hexadecimal digits");
-        const int which = key == "size" ? 0 : key == "extra" ? 1 : -1;
-        if (which < 0 || !takesSizes)
-            return Fails(
-                error, 400,
-                "unknown query parameter '" + key + "'" +
-                    (takesSizes ? " (size and extra are known)" : " (this path takes none)"));
+        // A name with a zero byte would end the message that names it.
+        if (key.find('\0') != std::string::npos || value.find('\0') != std::string::npos)
+            return Fails(error, 400, "the query holds a zero byte");
+        if (!takesSizes || key.empty())
+            return Fails(error, 400,
+                         "unknown query parameter '" + key + "'" +
+                             (takesSizes ? " (size, extra, allow-failing and the unit's parameters "
+                                           "by name are known)"
+                                         : " (this path takes none)"));
+        const int which = key == "size" ? 0 : key == "extra" ? 1 : key == kAllowFailing ? 2 : -1;
+        if (which < 0) {
+            texts.sets.push_back(key + "=" + value);
+            continue;
+        }
         if (seen[which]) return Fails(error, 400, "query parameter '" + key + "' given twice");
         seen[which] = true;
-        (which == 0 ? texts.size : texts.extra) = value;
+        if (which == 2 && !value.empty() && value != "1")
+            return Fails(error, 400, "allow-failing takes no value or 1, not '" + value + "'");
+        if (which == 2)
+            request.allowFailing = true;
+        else
+            (which == 0 ? texts.size : texts.extra) = value;
     }
     try {
-        request.sizes = ParseSizes(texts, "size", "extra");
+        request.sizes = ParseSizes(texts, kQuerySizes);
     } catch (const ToolError& e) {
         return Fails(error, 400, e.what());
     }

@@ -5,14 +5,16 @@
 // Paths: "/" (the page), "/page.css", "/page.js"; "/api/units", "/api/check";
 // "/api/units/NAME", "/api/units/NAME/cutlist", ".../cutlist.csv" and
 // ".../drawing.svg", the last four with the query "size=W,D,H&extra=V1,V2,...",
-// all read by GET or HEAD; and the job answers, POSTs of a job's JSON: "/api/job/parts",
-// ".../parts.csv", ".../sheets", ".../dxf.zip", ".../labels.pdf", ".../sheets.pdf".
-// NAME is one path segment, percent-encoded UTF-8.
+// any NAME=VALUE of the unit's parameters, and allow-failing (the answer although
+// the unit does not place cleanly), all read by GET or HEAD; and the job answers,
+// POSTs of a job's JSON: "/api/job/parts", ".../parts.csv", ".../sheets",
+// ".../dxf.zip", ".../labels.pdf", ".../sheets.pdf". NAME is one path segment,
+// percent-encoded UTF-8: FOLDER/NAME with its "/" as %2F, or NAME alone.
 #pragma once
 
 #include <string>
 
-#include "placement/placement.h"
+#include "placement/placement_sizes.h"
 
 enum class ApiRoute {
     kPage,
@@ -32,8 +34,9 @@ enum class JobRoute { kParts, kPartsCsv, kSheets, kDxfZip, kLabelsPdf, kSheetsPd
 
 struct ApiRequest {
     ApiRoute route = ApiRoute::kPage;
-    std::string unit;       // the unit's name as UTF-8 (the routes of one unit)
-    PlacementSizes sizes;   // from size= and extra=
+    std::string unit;  // the unit's name as UTF-8 (the routes of one unit)
+    GivenSizes sizes;  // from size=, extra= and NAME=VALUE
+    bool allowFailing = false;
     std::string sizeTexts;  // the query's size and extra as given, for messages
     JobRoute job = JobRoute::kParts;  // of kJob
     // Whether the route reads a JSON body (of at most ServeLimits::jsonBodyBytes):

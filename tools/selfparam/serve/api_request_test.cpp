@@ -54,6 +54,33 @@ TEST(ApiRequest, PathsAndQueriesGiveTheirRoutesNamesAndSizes) {
     EXPECT_TRUE(ParseApiRequest("HEAD", "/api/units", request, error));
 }
 
+// On the routes of one unit, every key but size, extra and allow-failing names a
+// parameter; the values stay as given, to be checked against the unit.
+TEST(ApiRequest, OtherKeysAreParametersByName) {
+    ApiRequest request;
+    ApiError error;
+    ASSERT_TRUE(ParseApiRequest(
+        "GET", "/api/units/Base/cutlist?W=900&width=-1.5e2&size=600&%C5%81=2&Size=3", request,
+        error))
+        << error.message;
+    EXPECT_EQ(request.sizes.size, std::vector<double>{600});
+    ASSERT_EQ(request.sizes.named.size(), 4u);
+    const std::pair<const char*, double> named[] = {
+        {"W", 900}, {"width", -150}, {"\xC5\x81", 2}, {"Size", 3}};
+    for (size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(request.sizes.named[k].name, named[k].first) << k;
+        EXPECT_EQ(request.sizes.named[k].value, named[k].second) << k;
+    }
+    EXPECT_EQ(request.sizes.named[1].given, "width=-1.5e2");
+    EXPECT_FALSE(request.allowFailing);
+    for (const char* target :
+         {"/api/units/Base?allow-failing", "/api/units/Base/drawing.svg?allow-failing=1&W=1"}) {
+        ASSERT_TRUE(ParseApiRequest("GET", target, request, error))
+            << target << ": " << error.message;
+        EXPECT_TRUE(request.allowFailing) << target;
+    }
+}
+
 struct ErrorCase {
     const char* method;
     const char* target;
@@ -83,7 +110,15 @@ TEST(ApiRequest, BadRequestsGetTheirStatusAndAMessageNamingTheFault) {
         {"GET", "/api/units/Base?size=900%0A", 400, "is not a decimal number"},
         {"GET", "/api/units/Base?size=1,2,3,4", 400, "at most three sizes"},
         // The query's keys.
-        {"GET", "/api/units/Base?width=900", 400, "unknown query parameter 'width'"},
+        {"GET", "/api/units/Base?=900", 400, "unknown query parameter ''"},
+        {"GET", "/api/units/Base?W=abc", 400, "W=abc: 'abc' is not a decimal number"},
+        {"GET", "/api/units/Base?W", 400, "W=: '' is not a decimal number"},
+        {"GET", "/api/units/Base?allow-failing=yes", 400,
+         "allow-failing takes no value or 1, not 'yes'"},
+        {"GET", "/api/units/Base?%00W=1", 400, "the query holds a zero byte"},
+        {"GET", "/api/units/Base?W=1%00", 400, "the query holds a zero byte"},
+        {"GET", "/api/units/Base?allow-failing&allow-failing=1", 400,
+         "'allow-failing' given twice"},
         {"GET", "/api/units/Base?size=1&size=2", 400, "'size' given twice"},
         {"GET", "/api/units?size=900", 400, "this path takes none"},
         {"GET", "/api/units/Base?size=9%G0", 400, "'%' without two hexadecimal digits"},

@@ -73,6 +73,13 @@ ApiAnswer JobAnswer(const UnitStore& library, JobRoute route, const std::string&
     } catch (const ToolError& e) {
         return ErrorAnswer(400, e.what());
     }
+    // A line that does not place cleanly gives its findings, not numbers that look sound.
+    const std::vector<std::string> findings = JobFindingTexts(job, lines);
+    try {
+        RefuseJobFindings(findings, "a job of units that place cleanly");
+    } catch (const ToolError& e) {
+        return JsonAnswer({{"error", e.what()}, {"findings", findings}}, 422);
+    }
     try {
         return Made(job, JobParts(job, lines), route);
     } catch (const ToolError& e) {

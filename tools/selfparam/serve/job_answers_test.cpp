@@ -86,4 +86,19 @@ TEST_F(JobAnswers, ABadJobIs400WithItsErrorAndNamesWhere) {
     }
 }
 
+TEST_F(JobAnswers, ALineThatDoesNotPlaceCleanlyIs422WithItsFindings) {
+    const ApiAnswer answer =
+        JobAnswer(library, JobRoute::kParts,
+                  R"({"job": "x", "units": [{"unit": "Base", "set": {"W": 20}}]})");
+    EXPECT_EQ(answer.status, 422);
+    const Json body = Json::parse(answer.body);
+    EXPECT_EQ(body["error"],
+              "5 findings while placing the job's lines; nothing is given (a job of units that "
+              "place cleanly gives it anyway)");
+    ASSERT_EQ(body["findings"].size(), 5u);
+    EXPECT_EQ(body["findings"][0],
+              "job:1: units[0]: Base/Base: board 2 (Bottom/bottom): m_strDim1 \"W-2*T\": "
+              "gives -16, and a board's size must be above 0");
+}
+
 }  // namespace

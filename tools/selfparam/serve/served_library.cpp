@@ -1,5 +1,6 @@
 #include "serve/served_library.h"
 
+#include "output/finding_json.h"
 #include "output/library_json.h"
 #include "output/unit_outputs.h"
 #include "placement/placement_overflow.h"
@@ -7,6 +8,7 @@
 #include "serve/api_request.h"
 #include "serve/job_answers.h"
 #include "serve/web_assets.h"
+#include "text/code_page.h"
 #include "text/tool_error.h"
 #include "text/tool_text.h"
 
@@ -26,23 +28,40 @@ ApiAnswer AssetAnswer(const WebAsset& asset) {
 }
 
 ApiAnswer UnitAnswer(const ServedLibrary& library, const ApiRequest& request) {
-    const CabinetSelfDefParamUnit* unit =
-        FindStoredUnit(library.store, FromCommandLine(request.unit));
-    if (!unit) return ErrorAnswer(404, "no unit '" + request.unit + "' in " + library.store.path);
+    UnitLookup lookup;
     try {
-        CheckExtraCount(*unit, request.sizes, request.unit, "extra");
+        lookup =
+            LookUpUnit(library.store, ToCodePage(request.unit, "no unit '" + request.unit + "'"));
+    } catch (const ToolError& e) {
+        return ErrorAnswer(404, e.what());
+    }
+    const CabinetSelfDefParamUnit* unit = lookup.unit;
+    if (!unit)
+        return ErrorAnswer(lookup.candidates.empty() ? 404 : 400,
+                           NoUnitText(lookup, library.store, request.unit));
+    PlacementSizes sizes;
+    try {
+        sizes = ResolveSizes(*unit, request.sizes, UnitShown(*unit), kQuerySizes);
     } catch (const ToolError& e) {
         return ErrorAnswer(400, e.what());
     }
-    const std::shared_ptr<const PlacedUnit> kept = library.placements->Placed(*unit, request.sizes);
+    const std::shared_ptr<const PlacedUnit> kept = library.placements->Placed(*unit, sizes);
     const PlacedUnit& placed = *kept;
     try {
-        RefuseNonFinite(placed, request.unit,
-                        !request.sizes.size.empty() || !request.sizes.extras.empty(),
+        RefuseNonFinite(placed, UnitShown(*unit),
+                        !request.sizes.size.empty() || !request.sizes.extras.empty() ||
+                            !request.sizes.named.empty(),
                         request.sizeTexts);
     } catch (const ToolError& e) {
         return ErrorAnswer(e.Status() == kExitUsage ? 400 : 422, e.what());
     }
+    // A unit that does not place cleanly gives its findings, not numbers that look sound.
+    if (!placed.findings.empty() && !request.allowFailing)
+        return JsonAnswer(
+            {{"error",
+              FindingsSummary(placed) + "; the answer is left out (allow-failing gives it anyway)"},
+             {"findings", FindingsJson(placed.findings)}},
+            422);
     switch (request.route) {
         case ApiRoute::kUnit:
             return JsonAnswer(PlacedUnitJson(placed));
@@ -65,8 +84,7 @@ ServedLibrary ServeStore(UnitStore store) {
     served.store = std::move(store);
     served.placements = std::make_unique<PlacedUnitCache>(kPlacementsKept);
     served.unitList = JsonText(UnitListJson(served.store)) + "\n";
-    served.check =
-        JsonText(CheckJson(served.store, CheckLibraryFormulas(served.store.library))) + "\n";
+    served.check = JsonText(CheckJson(served.store, CheckLibrary(served.store.library))) + "\n";
     return served;
 }
 

@@ -11,9 +11,9 @@
 #include "frame/data_folder.h"
 #include "frame/platform/message_box.h"
 #include "frame/platform/text.h"
-#include "library/global_param_unit_lib.h"
 #include "library/odbc/db_connection.h"
 #include "library/odbc/db_settings.h"
+#include "text/code_page.h"
 #include "text/tool_error.h"
 #include "text/tool_files.h"
 #include "text/tool_text.h"
@@ -112,14 +112,39 @@ void ReadUnitLibrary(CabinetSelfDefParamUnitLib& library, const std::string& pat
     throw Failure(message);
 }
 
-const CabinetSelfDefParamUnit* FindStoredUnit(const UnitStore& store, const std::string& name) {
-    const CabinetSelfDefParamUnit* found = nullptr;
+UnitLookup LookUpUnit(const UnitStore& store, const std::string& given) {
+    std::vector<const CabinetSelfDefParamUnit*> byFolder, byName;
     for (const CabinetSelfDefParamUnit& unit : store.library.m_arrParamUnit) {
-        if (!EqualNoCase(unit.m_strName, name)) continue;
-        found = &unit;
-        if (store.IsDatabase()) break;
+        if (EqualNoCase(unit.m_strFolder + "/" + unit.m_strName, given)) byFolder.push_back(&unit);
+        if (EqualNoCase(unit.m_strName, given)) byName.push_back(&unit);
     }
-    return found;
+    const std::vector<const CabinetSelfDefParamUnit*>& matches =
+        byFolder.empty() ? byName : byFolder;
+    UnitLookup lookup;
+    for (const CabinetSelfDefParamUnit* unit : matches) {
+        bool seen = false;
+        for (const std::string& c : lookup.candidates)
+            seen = seen || EqualNoCase(c, unit->m_strFolder + "/" + unit->m_strName);
+        if (!seen) lookup.candidates.push_back(unit->m_strFolder + "/" + unit->m_strName);
+    }
+    if (lookup.candidates.size() == 1) {
+        lookup.unit = store.IsDatabase() ? matches.front() : matches.back();
+        lookup.candidates.clear();
+    }
+    return lookup;
+}
+
+std::string NoUnitText(const UnitLookup& lookup, const UnitStore& store, const std::string& shown) {
+    if (lookup.candidates.empty()) return "no unit '" + shown + "' in " + store.path;
+    std::string list;
+    for (const std::string& c : lookup.candidates)
+        list += (list.empty() ? "" : ", ") + ForPeople(c);
+    return "'" + shown + "' names " + Counted(lookup.candidates.size(), "unit") + " in " +
+           store.path + ": " + list + " (give FOLDER/NAME)";
+}
+
+std::string UnitShown(const CabinetSelfDefParamUnit& unit) {
+    return ForPeople(unit.m_strFolder) + "/" + ForPeople(unit.m_strName);
 }
 
 void DatabaseDriverProblem(const std::string& path, std::string& message) {
@@ -130,14 +155,7 @@ void DatabaseDriverProblem(const std::string& path, std::string& message) {
 
 CabinetSelfDefParamUnit FindUnit(const StoreChoice& choice, const std::string& name) {
     const UnitStore store = LoadUnitStore(choice);  // names the missing or damaged store
-    CabinetSelfDefParamUnit unit;
-    try {
-        if (CGlobalCabinetSelfDefParamUnitLib::SearchParamUnit(FromCommandLine(name), unit))
-            return unit;
-    } catch (const std::bad_alloc&) {
-        throw;  // main reports it as out of memory
-    } catch (const std::exception& e) {
-        throw Failure(store.path + ": unit '" + name + "' does not load: " + e.what());
-    }
-    throw Failure("no unit '" + name + "' in " + store.path);
+    const UnitLookup lookup = LookUpUnit(store, ToCodePage(name, "NAME '" + name + "'"));
+    if (!lookup.unit) throw Failure(NoUnitText(lookup, store, name));
+    return *lookup.unit;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "library/param_unit_lib.h"
 #include "store/store_choice.h"
@@ -30,16 +31,30 @@ UnitStore LoadUnitStore(const StoreChoice& choice);
 // reading (a database query that fails).
 void ReadUnitLibrary(CabinetSelfDefParamUnitLib& library, const std::string& path);
 
-// The unit of that name (in the active code page) in a loaded store, matched as
-// the process-wide library matches it: without regard to case, the first of that
-// name in a database, the last in a library file; null when there is none.
-const CabinetSelfDefParamUnit* FindStoredUnit(const UnitStore& store, const std::string& name);
+// A unit as people name it in a loaded store: "FOLDER/NAME" (as lib list prints
+// it), or a bare NAME when the units of that name lie in one folder; both matched
+// without regard to case, as the library matches names. Of several units that
+// match, the one the library finds: the first in a database, the last in a library
+// file. unit is null when none matches, or when the name is ambiguous; candidates
+// then holds the FOLDER/NAME of each folder's (as stored, in the code page).
+struct UnitLookup {
+    const CabinetSelfDefParamUnit* unit = nullptr;
+    std::vector<std::string> candidates;
+};
+// given is in the active code page.
+UnitLookup LookUpUnit(const UnitStore& store, const std::string& given);
+// Why a lookup found nothing, for people: "no unit 'X' in PATH", or "'X' names 2
+// units in PATH: A/X, B/X (give FOLDER/NAME)"; shown is the name as given (UTF-8).
+std::string NoUnitText(const UnitLookup& lookup, const UnitStore& store, const std::string& shown);
+// "FOLDER/NAME" of a unit, in UTF-8.
+std::string UnitShown(const CabinetSelfDefParamUnit& unit);
 
 // For a database path: when its driver is missing, message says so instead (which
 // driver, and the Debian package that installs it); else message stays.
 void DatabaseDriverProblem(const std::string& path, std::string& message);
 
-// The unit of that name (a UTF-8 text from the command line) as the process-wide
-// library finds it, after loading the chosen store; a Failure naming the unit and
-// the store when it is not there.
+// The unit a person names (a UTF-8 text from the command line, as LookUpUnit takes
+// it) in the chosen store, loaded: a UsageError for a name the code page cannot
+// hold, a Failure naming the unit and the store when it is not there or the name
+// is ambiguous.
 CabinetSelfDefParamUnit FindUnit(const StoreChoice& choice, const std::string& name);

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "frame/platform/text.h"
+#include "text/code_page.h"
 
 namespace {
 
@@ -103,10 +104,13 @@ Json JsonForms::Text(const std::string& bytes) const {
 std::string JsonForms::ReadText(const Json& value, const std::string& path) const {
     if (value.is_string()) {
         std::string bytes;
-        if (!ConvertUtf8ToCodePage(value.get<std::string>(), codePage, bytes))
-            throw JsonFieldError(
-                path, "the text has a character that code page " + std::to_string(codePage) +
-                          " cannot hold (give its bytes as {\"bytes\": \"<hex>\"})");
+        if (!ConvertUtf8ToCodePage(value.get<std::string>(), codePage, bytes)) {
+            const std::string character = CharacterNotIn(value.get<std::string>(), codePage);
+            throw JsonFieldError(path, (character.empty() ? "the text" : character) +
+                                           " has no form in code page " + std::to_string(codePage) +
+                                           " (name the code page of the library, or give the "
+                                           "text's bytes as {\"bytes\": \"<hex>\"})");
+        }
         return bytes;
     }
     std::string bytes;

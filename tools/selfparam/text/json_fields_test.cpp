@@ -74,7 +74,7 @@ TEST(JsonText, ReadingRejectsWhatIsNoText) {
         ADD_FAILURE();
     } catch (const JsonFieldError& e) {
         EXPECT_NE(std::string(e.what()).find(
-                      "Name: the text has a character that code page 936 cannot hold"),
+                      "Name: '\xF0\x9F\x98\x80' (U+1F600) has no form in code page 936"),
                   std::string::npos)
             << e.what();
     }

@@ -54,11 +54,6 @@ std::string ForTerminal(const std::string& text) { return ShowControls(ForPeople
 
 std::string MessageForTerminal(const std::string& utf8) { return ShowControls(utf8, "\n\r\t"); }
 
-std::string FromCommandLine(const std::string& utf8) {
-    std::string text;
-    return ConvertUtf8ToCodePage(utf8, GetActiveCodePage(), text) ? text : utf8;
-}
-
 std::string Counted(size_t count, const std::string& noun) {
     return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
 }

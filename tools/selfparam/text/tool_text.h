@@ -20,9 +20,6 @@ std::string ForTerminal(const std::string& text);
 // have typed into an argument the message quotes), which change no setting of the
 // terminal.
 std::string MessageForTerminal(const std::string& utf8);
-// A UTF-8 text from the command line in the active code page (as given when it
-// has no form there).
-std::string FromCommandLine(const std::string& utf8);
 // "1 unit", "2 units": a count and its noun.
 std::string Counted(size_t count, const std::string& noun);
 // A number as the tool prints it: at most six decimals, no exponent; "nan", "inf"

@@ -190,15 +190,20 @@ TEST_F(DemoParts, MistakesOfTheLinesNameTheirLineAndKey) {
         {R"([{"unit": "Wall/Base"}])",
          "job.json:1: units[0].unit: no unit 'Wall/Base' in the demo library"},
         {"[{\"unit\": \"Base\",\n \"set\": {\"X\": 5}}]",
-         "job.json:2: units[0].set.X: unit 'Base' has no parameter X"},
+         "job.json:2: units[0].set.X: unit 'Base/Base' has no parameter 'X' (its parameters: W, D, H, T, "
+         "N)"},
         {R"([{"unit": "Base", "set": {"N": 2}}])",
-         "job.json:1: units[0].set.N: N follows its formula 1+int(W/800) and cannot be set"},
+         "job.json:1: units[0].set.N: N is a relative parameter, which follows its formula 1+int(W/800)"},
         {R"([{"unit": "Base", "size": "600", "set": {"w": 900}}])",
-         "job.json:1: units[0].set.w: w is given twice"},
+         "job.json:1: units[0].set.w: W is given twice (by job.json:1: units[0].size 600 too)"},
         {R"([{"unit": "Base", "size": "600,x"}])",
          "job.json:1: units[0].size 600,x: 'x' is not a decimal number"},
         {R"([{"unit": "Wall", "extra": "18,1"}])",
-         "job.json:1: units[0].extra: unit 'Wall' has 1 parameters after W, D, H"},
+         "job.json:1: units[0].extra: unit 'Wall/Wall' has 1 parameters after W, D, H"},
+        {R"([{"unit": "Base", "set": {"D": 0}}])", "job.json:1: units[0].set.D: D must be above 0 (0 given)"},
+        {R"([{"unit": "Base", "extra": "18,2"}])",
+         "job.json:1: units[0].extra 18,2: the value 2 is for N, a relative parameter, which follows its "
+         "formula 1+int(W/800)"},
     };
     for (const Case& c : cases) {
         try {

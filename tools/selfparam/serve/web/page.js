@@ -1,14 +1,23 @@
 // The page of selfparam serve: lists the library's units, places the chosen one
 // at the sizes typed or dragged, and shows its drawing, cut list and the check.
+// The unit, its sizes, the view and the zoom live in the address, so a reload, the
+// back button and a link someone was sent give the same picture.
 "use strict";
 
 const state = {
   units: [],        // from /api/units
   unit: null,       // the chosen unit's entry
   values: [],       // the values of its parameters, by position
-  zoom: 1,
+  view: "all",
+  zoom: null,       // null: fit the pane when a unit is drawn
+  fitted: 1,        // the zoom that fits the pane
   drawn: 0,         // the number of the latest redraw asked for
+  findings: [],     // of the latest placement
 };
+
+// The address's own keys; every other key is a parameter by its name.
+const ownKeys = ["unit", "view", "zoom"];
+const views = ["all", "plan", "front", "side", "isometric"];
 
 const $ = (id) => document.getElementById(id);
 
@@ -22,12 +31,16 @@ function el(tag, attributes, ...children) {
   return e;
 }
 
-async function getJson(url) {
-  const response = await fetch(url);
-  const body = await response.json();
-  if (!response.ok) throw new Error(body.error || response.statusText);
-  return body;
+// An answer that is no success throws its error.
+async function answer(response) {
+  if (response.ok) return response;
+  let body = null;
+  try { body = await response.json(); } catch (e) { body = null; }
+  throw new Error((body && body.error) || response.statusText);
 }
+
+async function getJson(url) { return (await answer(await fetch(url))).json(); }
+async function getText(url) { return (await answer(await fetch(url))).text(); }
 
 function showMessage(text) {
   $("message").textContent = text;
@@ -38,12 +51,74 @@ function number(value) {
   return typeof value === "number" ? String(Math.round(value * 1e6) / 1e6) : String(value);
 }
 
-function unitPath(name) { return "/api/units/" + encodeURIComponent(name); }
+function unitKey(unit) { return unit.folder + "/" + unit.name; }
+function unitPath(unit) { return "/api/units/" + encodeURIComponent(unitKey(unit)); }
 
-function query() {
-  const size = state.values.slice(0, 3).map(number).join(",");
-  const extra = state.values.slice(3).map(number).join(",");
-  return "?size=" + encodeURIComponent(size) + (extra ? "&extra=" + encodeURIComponent(extra) : "");
+// The values the placement is asked for, each parameter that takes one by its name.
+function query(allowFailing) {
+  const pairs = [];
+  state.unit.parameters.forEach((p, i) => {
+    if (!p.relativeFormula) pairs.push(encodeURIComponent(p.name) + "=" + encodeURIComponent(number(state.values[i])));
+  });
+  if (allowFailing) pairs.push("allow-failing");
+  return "?" + pairs.join("&");
+}
+
+// --- the address ---------------------------------------------------------
+
+function addressOf() {
+  const keys = new URLSearchParams();
+  if (state.unit) {
+    keys.set("unit", unitKey(state.unit));
+    state.unit.parameters.forEach((p, i) => {
+      if (!p.relativeFormula && state.values[i] !== p.value && !ownKeys.includes(p.name))
+        keys.set(p.name, number(state.values[i]));
+    });
+  }
+  if (state.view !== "all") keys.set("view", state.view);
+  if (state.zoom !== null) keys.set("zoom", number(Math.round(state.zoom * 1000) / 1000));
+  const text = keys.toString();
+  return text ? "#" + text : location.pathname;
+}
+
+// Changes of one kind that follow each other fast (a slider dragged, a number
+// typed) make one step of the history; anything else a step of its own.
+let lastChange = { kind: "", time: 0 };
+function remember(kind) {
+  const now = Date.now();
+  const address = addressOf();
+  if (kind === lastChange.kind && now - lastChange.time < 1000) history.replaceState(null, "", address);
+  else if (address !== location.hash && !(address === location.pathname && !location.hash))
+    history.pushState(null, "", address);
+  lastChange = { kind: kind, time: now };
+  applied = location.hash;
+}
+
+let applied = null;  // the address last shown
+function fromAddress() {
+  if (location.hash === applied) return;
+  applied = location.hash;
+  const keys = new URLSearchParams(location.hash.replace(/^#/, ""));
+  const view = keys.get("view") || "all";
+  state.view = views.includes(view) ? view : "all";
+  $("view").value = state.view;
+  const zoom = Number(keys.get("zoom"));
+  state.zoom = keys.has("zoom") && Number.isFinite(zoom) && zoom > 0 ? Math.min(8, Math.max(0.125, zoom)) : null;
+  lastChange = { kind: "", time: 0 };
+  if (!keys.has("unit")) {
+    applyView();
+    return;
+  }
+  const unit = unitNamed(keys.get("unit"));
+  if (!unit) {
+    showMessage("no unit '" + keys.get("unit") + "' in this library");
+    return;
+  }
+  const values = unit.parameters.map((p) => {
+    const given = keys.has(p.name) && !ownKeys.includes(p.name) ? Number(keys.get(p.name)) : NaN;
+    return !p.relativeFormula && Number.isFinite(given) ? given : p.value;
+  });
+  choose(unit, values);
 }
 
 // --- the unit list -------------------------------------------------------
@@ -52,7 +127,7 @@ function listUnits() {
   const filter = $("filter").value.trim().toLowerCase();
   const folders = new Map();
   for (const unit of state.units) {
-    const text = (unit.folder + "/" + unit.name).toLowerCase();
+    const text = unitKey(unit).toLowerCase();
     if (filter && !text.includes(filter)) continue;
     if (!folders.has(unit.folder)) folders.set(unit.folder, []);
     folders.get(unit.folder).push(unit);
@@ -62,8 +137,8 @@ function listUnits() {
   for (const [folder, units] of folders) {
     const inner = el("ul");
     for (const unit of units) {
-      const link = el("a", { href: "#unit=" + encodeURIComponent(unit.name), "data-unit": unit.name },
-                      unit.name);
+      const link = el("a", { href: "#unit=" + encodeURIComponent(unitKey(unit)), "data-unit": unit.name,
+                             "data-folder": unit.folder }, unit.name);
       if (state.unit && unit === state.unit) link.classList.add("chosen");
       inner.append(el("li", {}, link));
     }
@@ -72,12 +147,13 @@ function listUnits() {
   if (!folders.size) list.append(el("li", {}, "no unit matches"));
 }
 
-function unitNamed(name) {
-  // Names match without regard to case; the server decides in the end.
-  const lower = name.toLowerCase();
-  let found = null;
-  for (const unit of state.units) if (unit.name.toLowerCase() === lower) found = found || unit;
-  return found;
+// FOLDER/NAME, or a bare NAME; without regard to case, as the server matches.
+function unitNamed(given) {
+  const lower = given.toLowerCase();
+  const byFolder = state.units.filter((u) => unitKey(u).toLowerCase() === lower);
+  if (byFolder.length) return byFolder[0];
+  const byName = state.units.filter((u) => u.name.toLowerCase() === lower);
+  return byName.length ? byName[0] : null;
 }
 
 // --- the sizes -----------------------------------------------------------
@@ -87,32 +163,49 @@ function sliderRange(value) {
   return { min: 0, max: top };
 }
 
+// Why a value cannot be taken, or "": W, D and H must be above 0.
+function refusal(index, value) {
+  if (!Number.isFinite(value)) return "not a number";
+  if (index < 3 && !(value > 0)) return state.unit.parameters[index].name + " must be above 0";
+  return "";
+}
+
 function buildParams() {
   const form = $("params");
   form.replaceChildren();
   state.unit.parameters.forEach((p, i) => {
     const id = "param-" + i;
+    const value = state.values[i];
     const row = el("div", { class: "param", "data-param": p.name });
-    const box = el("input", { type: "number", id: id, name: p.name, step: "any", value: number(p.value) });
+    const box = el("input", { type: "number", id: id, name: p.name, step: "any", value: number(value) });
     const range = sliderRange(p.value);
     const slider = el("input", { type: "range", id: id + "-slider", min: range.min, max: range.max, step: 1,
-                                 value: p.value, "aria-label": p.name + " slider" });
+                                 value: value, "aria-label": p.name + " slider" });
+    const refused = el("span", { class: "refused", id: id + "-refused", role: "alert" });
+    refused.hidden = true;
     if (p.relativeFormula) {
       box.readOnly = true;
       slider.disabled = true;
       box.title = "= " + p.relativeFormula;
     }
-    const take = (value, from) => {
-      if (from !== box) box.value = value;
-      if (from !== slider) slider.value = value;
-      const parsed = Number(value);
-      if (value === "" || !Number.isFinite(parsed)) return;
+    const take = (text, from) => {
+      if (from !== box) box.value = text;
+      if (from !== slider) slider.value = text;
+      if (text === "") return;  // a number being typed
+      const parsed = Number(text);
+      const why = refusal(i, parsed);
+      refused.textContent = why;
+      refused.hidden = !why;
+      box.setAttribute("aria-invalid", why ? "true" : "false");
+      if (why) return;
       state.values[i] = parsed;
+      remember("param-" + i);
       redraw();
     };
     box.addEventListener("input", () => take(box.value, box));
     slider.addEventListener("input", () => take(slider.value, slider));
-    row.append(el("label", { for: id }, p.name), slider, box);
+    const about = el("span", { class: "description" }, p.description || "");
+    row.append(el("label", { for: id }, p.name), slider, box, refused, about);
     if (p.relativeFormula) row.append(el("span", { class: "relative" }, "= " + p.relativeFormula));
     form.append(row);
   });
@@ -145,14 +238,14 @@ function showDrawing(svgText) {
 }
 
 function applyView() {
+  $("zoom-level").textContent = Math.round((state.zoom || 1) * 100) + "%";
   const svg = $("drawing").querySelector("svg");
   if (!svg) return;
-  const view = $("view").value;
   let width = Number(svg.dataset.width), height = Number(svg.dataset.height);
   let box = "0 0 " + width + " " + height;
   for (const group of svg.querySelectorAll("g.view")) group.style.display = "";
-  if (view !== "all") {
-    const chosen = svg.querySelector("g.view#" + view);
+  if (state.view !== "all") {
+    const chosen = svg.querySelector("g.view#" + state.view);
     for (const group of svg.querySelectorAll("g.view")) if (group !== chosen) group.style.display = "none";
     if (chosen) {
       const b = chosen.getBBox();
@@ -163,23 +256,27 @@ function applyView() {
     }
   }
   svg.setAttribute("viewBox", box);
-  svg.setAttribute("width", width * state.zoom);
-  svg.setAttribute("height", height * state.zoom);
-  $("zoom-level").textContent = Math.round(state.zoom * 100) + "%";
+  if (state.zoom === null) {
+    const pane = $("drawing");
+    state.fitted = Math.max(0.125, Math.min(pane.clientWidth / width, pane.clientHeight / height));
+  }
+  const zoom = state.zoom === null ? state.fitted : state.zoom;
+  svg.setAttribute("width", width * zoom);
+  svg.setAttribute("height", height * zoom);
+  $("zoom-level").textContent = Math.round(zoom * 100) + "%";
 }
 
 function zoomBy(factor) {
-  state.zoom = Math.min(8, Math.max(0.125, state.zoom * factor));
+  const now = state.zoom === null ? (state.fitted || 1) : state.zoom;
+  state.zoom = Math.min(8, Math.max(0.125, now * factor));
   applyView();
+  remember("zoom");
 }
 
 function zoomToFit() {
-  const svg = $("drawing").querySelector("svg");
-  if (!svg) return;
-  const pane = $("drawing");
-  const box = svg.viewBox.baseVal;
-  state.zoom = Math.max(0.125, Math.min(pane.clientWidth / box.width, pane.clientHeight / box.height));
+  state.zoom = null;
   applyView();
+  remember("zoom");
 }
 
 // --- the cut list --------------------------------------------------------
@@ -214,25 +311,44 @@ function redraw() {
   });
 }
 
+// A unit that does not place cleanly shows its findings over the drawing, and the
+// drawing and the cut list it gives anyway beneath them. (The page asks with
+// allow-failing and takes the findings from the cut list: without it the server
+// answers 422 and the findings alone.)
+function showPlacementFindings(unit, findings) {
+  state.findings = findings;
+  $("placement-findings").hidden = !findings.length;
+  $("drawing-pane").classList.toggle("failing", findings.length > 0);
+  $("placement-summary").textContent = findings.length
+    ? findings.length + (findings.length === 1 ? " finding" : " findings") + " while placing " + unitKey(unit) +
+      ": what is drawn and listed below is wrong where they say"
+    : "";
+  $("placement-list").replaceChildren(...findings.map((f) => el("li", { class: "finding" }, f.text)));
+}
+
 async function place() {
   if (!state.unit) return;
   const ticket = ++state.drawn;
-  const path = unitPath(state.unit.name), q = query();
+  const unit = state.unit, path = unitPath(unit), asked = query(true);
   try {
-    const [svg, cutlist] = await Promise.all([
-      fetch(path + "/drawing.svg" + q).then(async (r) => {
-        if (!r.ok) throw new Error((await r.json()).error || r.statusText);
-        return r.text();
-      }),
-      getJson(path + "/cutlist" + q),
-    ]);
+    const [svg, cutlist] = await Promise.all([getText(path + "/drawing.svg" + asked),
+                                              getJson(path + "/cutlist" + asked)]);
     if (ticket !== state.drawn) return;
     showPlacedParams(cutlist);
     showDrawing(svg);
     showCutlist(cutlist);
+    showPlacementFindings(unit, cutlist.findings || []);
+    // What is handed on is only what placed cleanly.
+    const failing = state.findings.length > 0, q = query(false);
     $("csv-link").href = path + "/cutlist.csv" + q;
-    $("csv-link").setAttribute("download", state.unit.name + ".csv");
-    $("csv-link").hidden = false;
+    $("csv-link").setAttribute("download", unit.name + ".csv");
+    $("csv-link").hidden = failing;
+    $("svg-link").href = path + "/drawing.svg" + q;
+    $("svg-link").setAttribute("download", unit.name + ".svg");
+    $("svg-link").hidden = failing;
+    $("print").disabled = false;
+    $("print-title").textContent = unitKey(unit) + ": " + unit.parameters.map((p, i) =>
+      p.name + " " + number(state.values[i])).join(", ");
     showMessage("");
     document.body.dataset.drawn = String(ticket);
   } catch (e) {
@@ -240,62 +356,61 @@ async function place() {
   }
 }
 
-function choose(name) {
-  const unit = unitNamed(name);
-  if (!unit) {
-    showMessage("no unit '" + name + "' in this library");
-    return;
-  }
+function choose(unit, values) {
   state.unit = unit;
-  state.values = unit.parameters.map((p) => p.value);
-  $("unit-title").textContent = (unit.folder ? unit.folder + "/" : "") + unit.name;
+  state.values = values || unit.parameters.map((p) => p.value);
+  $("unit-title").textContent = unitKey(unit);
   buildParams();
   listUnits();
-  place().then(() => { if (state.zoom === 1) zoomToFit(); });
-}
-
-function fromHash() {
-  const match = /^#unit=(.*)$/.exec(location.hash);
-  if (match) choose(decodeURIComponent(match[1]));
+  place();
 }
 
 // --- the check -----------------------------------------------------------
+
+function checkItem(f, warning) {
+  const key = f.folder + "/" + f.unit;
+  const item = el("li", { class: warning ? "finding warning" : "finding" });
+  if (warning) item.append(el("span", { class: "kind" }, "warning: "));
+  item.append(el("a", { href: "#unit=" + encodeURIComponent(key), "data-unit": f.unit }, key), ": ");
+  if (f.board >= 0) item.append("board " + f.board + " (" + f.boardTexts + "): ");
+  item.append(el("code", {}, f.field), " ", el("code", {}, f.formula), ": ", f.cause);
+  return item;
+}
 
 function showCheck(check) {
   const list = $("findings");
   list.replaceChildren();
   const summary = $("check-summary");
-  if (!check.failures.length) {
-    summary.textContent = "every formula evaluates";
-    summary.className = "ok";
-    return;
-  }
-  summary.textContent = check.failures.length + (check.failures.length === 1 ? " formula fails" : " formulas fail");
-  summary.className = "bad";
-  for (const f of check.failures) {
-    const item = el("li", { class: "finding" },
-                    el("a", { href: "#unit=" + encodeURIComponent(f.unit), "data-unit": f.unit }, f.unit), ": ");
-    if (f.board >= 0) item.append("board " + f.board + " (" + f.boardTexts + "): ");
-    item.append(el("code", {}, f.field), " ", el("code", {}, f.formula), ": ",
-                f.word ? "'" + f.word + "' is no parameter" : "does not evaluate");
-    list.append(item);
-  }
+  const errors = check.failures.length, warnings = (check.warnings || []).length;
+  const parts = [errors === 0 ? "every formula evaluates" : errors + (errors === 1 ? " formula fails" : " formulas fail")];
+  if (warnings) parts.push(warnings + (warnings === 1 ? " warning" : " warnings"));
+  summary.textContent = parts.join(", ");
+  summary.className = errors ? "bad" : warnings ? "warned" : "ok";
+  for (const f of check.failures) list.append(checkItem(f, false));
+  for (const f of check.warnings || []) list.append(checkItem(f, true));
 }
 
 // --- start ---------------------------------------------------------------
 
 async function start() {
   $("filter").addEventListener("input", listUnits);
-  $("view").addEventListener("change", applyView);
+  $("view").addEventListener("change", () => {
+    state.view = $("view").value;
+    applyView();
+    remember("view");
+  });
   $("zoom-in").addEventListener("click", () => zoomBy(1.25));
   $("zoom-out").addEventListener("click", () => zoomBy(0.8));
   $("zoom-fit").addEventListener("click", zoomToFit);
+  $("print").addEventListener("click", () => window.print());
   $("drawing").addEventListener("wheel", (e) => {
     if (!e.ctrlKey) return;
     e.preventDefault();
     zoomBy(e.deltaY < 0 ? 1.1 : 1 / 1.1);
   }, { passive: false });
-  window.addEventListener("hashchange", fromHash);
+  // A link of the page changes the address itself; back and forward restore one.
+  window.addEventListener("hashchange", fromAddress);
+  window.addEventListener("popstate", fromAddress);
   try {
     const [list, check] = await Promise.all([getJson("/api/units"), getJson("/api/check")]);
     state.units = list.units;
@@ -304,7 +419,7 @@ async function start() {
     listUnits();
     showCheck(check);
     document.body.dataset.ready = "true";
-    fromHash();
+    fromAddress();
   } catch (e) {
     showMessage("the library cannot be read: " + (e.message || e));
   }

@@ -33,9 +33,22 @@ bool IsUnitRoute(ApiRoute route) {
            route == ApiRoute::kDrawing;
 }
 
-// The path of a route, the name given as already encoded.
-std::string PathOf(ApiRoute route, const std::string& encodedUnit) {
-    switch (route) {
+// The last part of a job answer's path.
+const char* JobPath(JobRoute job) {
+    switch (job) {
+        case JobRoute::kParts: return "parts";
+        case JobRoute::kPartsCsv: return "parts.csv";
+        case JobRoute::kSheets: return "sheets";
+        case JobRoute::kDxfZip: return "dxf.zip";
+        case JobRoute::kLabelsPdf: return "labels.pdf";
+        case JobRoute::kSheetsPdf: return "sheets.pdf";
+    }
+    FuzzFail("a job answer out of its list");
+}
+
+// The path of a request's route, the name given as already encoded.
+std::string PathOf(const ApiRequest& request, const std::string& encodedUnit) {
+    switch (request.route) {
         case ApiRoute::kPage: return "/";
         case ApiRoute::kStyle: return "/page.css";
         case ApiRoute::kScript: return "/page.js";
@@ -45,6 +58,7 @@ std::string PathOf(ApiRoute route, const std::string& encodedUnit) {
         case ApiRoute::kCutlist: return "/api/units/" + encodedUnit + "/cutlist";
         case ApiRoute::kCutlistCsv: return "/api/units/" + encodedUnit + "/cutlist.csv";
         case ApiRoute::kDrawing: return "/api/units/" + encodedUnit + "/drawing.svg";
+        case ApiRoute::kJob: return std::string("/api/job/") + JobPath(request.job);
     }
     FuzzFail("a route out of its list");
 }
@@ -98,7 +112,7 @@ bool SameNamed(const std::vector<NamedSize>& a, const std::vector<NamedSize>& b)
 bool SameRequest(const ApiRequest& a, const ApiRequest& b) {
     return a.route == b.route && a.unit == b.unit && SameBits(a.sizes.size, b.sizes.size) &&
            SameBits(a.sizes.extras, b.sizes.extras) && SameNamed(a.sizes.named, b.sizes.named) &&
-           a.allowFailing == b.allowFailing;
+           a.allowFailing == b.allowFailing && a.job == b.job && a.jsonBody == b.jsonBody;
 }
 
 // The parameters by name and allow-failing, as a query writes them: the names and
@@ -180,8 +194,8 @@ void CheckParsed(const ApiRequest& request, const std::string& method) {
     if (unitRoute)
         query = "?size=" + EncodeEveryByte(size, true) + "&extra=" + EncodeEveryByte(extra, true) +
                 NamedQuery(request, true);
-    const std::string everyByte = PathOf(request.route, EncodeEveryByte(request.unit, false)) + query;
-    const std::string needed = PathOf(request.route, EncodeWhereNeeded(request.unit)) +
+    const std::string everyByte = PathOf(request, EncodeEveryByte(request.unit, false)) + query;
+    const std::string needed = PathOf(request, EncodeWhereNeeded(request.unit)) +
                                (unitRoute ? "?extra=" + NumberList(request.sizes.extras) +
                                                 "&size=" + NumberList(request.sizes.size) +
                                                 NamedQuery(request, false)

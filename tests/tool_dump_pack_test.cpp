@@ -305,8 +305,9 @@ TEST_F(ToolDumpPack, UsageErrors) {
                          "CabinetDoor.Lib, CabParamDrawerBody.Lib, CabParamDrDrw.Lib, SelfParamUnit.lib)"},
         {{"dump", zone, "--class", "NoSuchRecord"}, "no record class 'NoSuchRecord' (known: ParamSelectData, "},
         {{"dump", zone, "--class"}, "--class: 1 required NAME missing"},
-        {{"dump", zone, "--class", "CDimZone", "--code-page", "12345"}, "unknown code page 12345"},
-        {{"dump", zone, "--class", "CDimZone", "--code-page", "x"}, "--code-page = x"},
+        {{"dump", zone, "--class", "CDimZone", "--code-page", "12345"},
+         "--code-page 12345: not a code page the tool takes"},
+        {{"dump", zone, "--class", "CDimZone", "--code-page", "x"}, "--code-page x: not a code page the tool takes"},
         {{"dump", zone, "--class", "CDimZone", "extra"}, "not expected: extra"},
         {{"pack", json}, "--output is required"},  // no OUT
         {{"pack", "-o", Path("out.bin")}, "FILE is required"},

@@ -241,7 +241,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ApiError error;
     const bool parsed = ParseApiRequest(method, target, request, error);
     if (method != "GET" && method != "HEAD") {
-        FuzzCheck(!parsed && error.status == 405, "a method other than GET served");
+        // Only a job is posted; no other method is served, nor a POST elsewhere.
+        FuzzCheck(!parsed || (method == "POST" && request.route == ApiRoute::kJob),
+                  "a method other than GET served");
+        if (parsed) CheckParsed(request, method);
         return 0;
     }
     // HEAD reads as GET.
@@ -250,10 +253,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool otherParsed = ParseApiRequest(method == "GET" ? "HEAD" : "GET", target, asOther, otherError);
     FuzzCheck(otherParsed == parsed, "HEAD and GET read otherwise");
     if (!parsed) {
-        FuzzCheck(error.status == 400 || error.status == 404, "a refusal of GET that is no 400 or 404");
+        FuzzCheck(error.status == 400 || error.status == 404 || (error.status == 405 && error.allow == "POST"),
+                  "a refusal of GET that is no 400 or 404, nor a 405 of a job's path");
         FuzzCheck(!error.message.empty() && error.message.size() <= 200 + 3 * target.size(),
                   "a refusal without a message, or with one out of bounds");
-        FuzzCheck(otherError.status == error.status && otherError.message == error.message,
+        // (a 405 names the method refused)
+        FuzzCheck(otherError.status == error.status && (error.status == 405 || otherError.message == error.message),
                   "HEAD and GET refused otherwise");
         return 0;
     }

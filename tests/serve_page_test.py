@@ -462,6 +462,7 @@ def walk_job(driver, url, work, shots):
     lines = [(line["unit"], line["set"]["W"], line["count"], line.get("label")) for line in job["units"]]
     expect(lines == [("Base/Base", 900, 2, "cooking"), ("Wall/Wall", 800, 1, "over the hob")],
            "the job's lines: %s" % job["units"])
+    expect(job.get("codePage") == 936, "the job's code page is the library's: %s" % job.get("codePage"))
     expect(job["units"][1]["set"] == {"W": 800, "D": 320, "H": 720, "T": 18},
            "a line keeps every size shown: %s" % job["units"][1])
     listed = texts(driver, "#job-lines tbody tr")

@@ -14,6 +14,7 @@ const state = {
   drawn: 0,         // the number of the latest redraw asked for
   findings: [],     // of the latest placement
   job: null,        // the job file's JSON, its lines added from the page
+  codePage: 0,      // the library's, from /api/units
 };
 
 // The address's own keys; every other key is a parameter by its name.
@@ -498,6 +499,8 @@ function addLine() {
   const label = $("line-label").value.trim();
   if (label) line.label = label;
   if (!Array.isArray(state.job.units)) state.job.units = [];
+  // The library's code page goes with its names, so job.json reads the same to the job commands.
+  if (state.job.codePage === undefined && state.codePage) state.job.codePage = state.codePage;
   state.job.units.push(line);
   $("line-label").value = "";
   jobChanged();
@@ -689,6 +692,7 @@ async function start() {
   try {
     const [list, check] = await Promise.all([getJson("/api/units"), getJson("/api/check")]);
     state.units = list.units;
+    state.codePage = list.codePage;
     $("store").textContent = list.store + " (" + list.kind + ", " + list.units.length +
                              (list.units.length === 1 ? " unit)" : " units)");
     listUnits();

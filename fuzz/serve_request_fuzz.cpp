@@ -1,8 +1,10 @@
 // Fuzzes the request parser of selfparam serve: the first byte picks the method
 // (GET, HEAD, or another one), the rest is the target, also read as a Host header.
 // Besides not failing:
-// - a method other than GET gets 405 whatever the target, HEAD reads as GET, and
-//   a refusal is a 400 or 404 with a message of bounded length;
+// - a method other than GET and HEAD is served only as a POST to a job answer's
+//   path, else refused (405 where the path is served), HEAD reads as GET, GET never
+//   reaches a job answer, and a refusal is a 400, 404 or 405 with a message of
+//   bounded length;
 // - a unit's name is not empty, holds no zero byte and no segment "." or ".."
 //   between slashes or backslashes; only the routes of one unit carry sizes, at
 //   most three, all finite, each from an item of the query that begins with its
@@ -33,22 +35,9 @@ bool IsUnitRoute(ApiRoute route) {
            route == ApiRoute::kDrawing;
 }
 
-// The last part of a job answer's path.
-const char* JobPath(JobRoute job) {
-    switch (job) {
-        case JobRoute::kParts: return "parts";
-        case JobRoute::kPartsCsv: return "parts.csv";
-        case JobRoute::kSheets: return "sheets";
-        case JobRoute::kDxfZip: return "dxf.zip";
-        case JobRoute::kLabelsPdf: return "labels.pdf";
-        case JobRoute::kSheetsPdf: return "sheets.pdf";
-    }
-    FuzzFail("a job answer out of its list");
-}
-
-// The path of a request's route, the name given as already encoded.
-std::string PathOf(const ApiRequest& request, const std::string& encodedUnit) {
-    switch (request.route) {
+// The path of a route, the name given as already encoded.
+std::string PathOf(ApiRoute route, const std::string& encodedUnit) {
+    switch (route) {
         case ApiRoute::kPage: return "/";
         case ApiRoute::kStyle: return "/page.css";
         case ApiRoute::kScript: return "/page.js";
@@ -58,7 +47,7 @@ std::string PathOf(const ApiRequest& request, const std::string& encodedUnit) {
         case ApiRoute::kCutlist: return "/api/units/" + encodedUnit + "/cutlist";
         case ApiRoute::kCutlistCsv: return "/api/units/" + encodedUnit + "/cutlist.csv";
         case ApiRoute::kDrawing: return "/api/units/" + encodedUnit + "/drawing.svg";
-        case ApiRoute::kJob: return std::string("/api/job/") + JobPath(request.job);
+        case ApiRoute::kJob: FuzzFail("a job answer read by GET or HEAD");
     }
     FuzzFail("a route out of its list");
 }
@@ -112,7 +101,7 @@ bool SameNamed(const std::vector<NamedSize>& a, const std::vector<NamedSize>& b)
 bool SameRequest(const ApiRequest& a, const ApiRequest& b) {
     return a.route == b.route && a.unit == b.unit && SameBits(a.sizes.size, b.sizes.size) &&
            SameBits(a.sizes.extras, b.sizes.extras) && SameNamed(a.sizes.named, b.sizes.named) &&
-           a.allowFailing == b.allowFailing && a.job == b.job && a.jsonBody == b.jsonBody;
+           a.allowFailing == b.allowFailing;
 }
 
 // The parameters by name and allow-failing, as a query writes them: the names and
@@ -194,8 +183,8 @@ void CheckParsed(const ApiRequest& request, const std::string& method) {
     if (unitRoute)
         query = "?size=" + EncodeEveryByte(size, true) + "&extra=" + EncodeEveryByte(extra, true) +
                 NamedQuery(request, true);
-    const std::string everyByte = PathOf(request, EncodeEveryByte(request.unit, false)) + query;
-    const std::string needed = PathOf(request, EncodeWhereNeeded(request.unit)) +
+    const std::string everyByte = PathOf(request.route, EncodeEveryByte(request.unit, false)) + query;
+    const std::string needed = PathOf(request.route, EncodeWhereNeeded(request.unit)) +
                                (unitRoute ? "?extra=" + NumberList(request.sizes.extras) +
                                                 "&size=" + NumberList(request.sizes.size) +
                                                 NamedQuery(request, false)
@@ -241,10 +230,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ApiError error;
     const bool parsed = ParseApiRequest(method, target, request, error);
     if (method != "GET" && method != "HEAD") {
-        // Only a job is posted; no other method is served, nor a POST elsewhere.
-        FuzzCheck(!parsed || (method == "POST" && request.route == ApiRoute::kJob),
-                  "a method other than GET served");
-        if (parsed) CheckParsed(request, method);
+        FuzzCheck(parsed ? method == "POST" && request.route == ApiRoute::kJob && request.jsonBody
+                         : error.status == 400 || error.status == 404 || error.status == 405,
+                  "a method other than GET served, or refused otherwise than 400, 404 or 405");
         return 0;
     }
     // HEAD reads as GET.
@@ -253,12 +241,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool otherParsed = ParseApiRequest(method == "GET" ? "HEAD" : "GET", target, asOther, otherError);
     FuzzCheck(otherParsed == parsed, "HEAD and GET read otherwise");
     if (!parsed) {
-        FuzzCheck(error.status == 400 || error.status == 404 || (error.status == 405 && error.allow == "POST"),
-                  "a refusal of GET that is no 400 or 404, nor a 405 of a job's path");
+        FuzzCheck(error.status == 400 || error.status == 404 || error.status == 405,
+                  "a refusal of GET that is no 400, 404 or 405");
         FuzzCheck(!error.message.empty() && error.message.size() <= 200 + 3 * target.size(),
                   "a refusal without a message, or with one out of bounds");
-        // (a 405 names the method refused)
-        FuzzCheck(otherError.status == error.status && (error.status == 405 || otherError.message == error.message),
+        FuzzCheck(otherError.status == error.status && otherError.message == error.message,
                   "HEAD and GET refused otherwise");
         return 0;
     }

@@ -21,7 +21,11 @@ done
 options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
          -artifact_prefix="$workdir/")
 [ -f "$here/$name.dict" ] && options+=(-dict="$here/$name.dict")
+# The options of the asan preset (CMakePresets.json), for ./run fuzz, which runs
+# the targets outside ctest.
+export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$here/../deps/sanitizers/lsan.supp:print_suppressions=0
 log="$workdir/fuzz.log"
 status=0
 "$binary" "${options[@]}" "${dirs[@]}" >"$log" 2>&1 || status=$?

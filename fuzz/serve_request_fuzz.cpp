@@ -245,7 +245,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                   "a refusal of GET that is no 400, 404 or 405");
         FuzzCheck(!error.message.empty() && error.message.size() <= 200 + 3 * target.size(),
                   "a refusal without a message, or with one out of bounds");
-        FuzzCheck(otherError.status == error.status && otherError.message == error.message,
+        // (a 405 names the method refused)
+        FuzzCheck(otherError.status == error.status && (error.status == 405 || otherError.message == error.message),
                   "HEAD and GET refused otherwise");
         return 0;
     }

@@ -4,7 +4,10 @@
 // without an equality operator.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 
 #include "records/record_document.h"
 #include "support/bytes.h"
@@ -49,6 +52,24 @@ TYPED_TEST(RecordRoundTrip, ToolJsonCarriesEveryStoredField) {
     const Bytes packed = PackDocument(Json::parse(text));
     EXPECT_EQ(packed, stored) << text;
     EXPECT_EQ(DumpDocument(*form, packed, 936).dump(2), text);
+}
+
+// The records filled here and the records the tool has a JSON form for are one
+// list: a record added to one of them and not to the other shows here.
+template <class... Records>
+struct TypesOf {
+    static std::set<std::type_index> Get() { return {typeid(Records)...}; }
+};
+
+TEST(RecordLists, EveryFilledRecordHasAToolFormAndEveryFormAFilledRecord) {
+    const std::set<std::type_index> filled = ArchivedRecordsIn<TypesOf>::Get();
+    std::set<std::type_index> formed;
+    for (const RecordForm& form : AllRecordForms()) {
+        formed.insert(*form.type);
+        EXPECT_EQ(filled.count(*form.type), 1u) << form.name << " has a tool form but no Fill";
+    }
+    for (const std::type_index& type : filled)
+        EXPECT_EQ(formed.count(type), 1u) << type.name() << " has a Fill but no tool form";
 }
 
 }  // namespace

@@ -16,8 +16,11 @@ Then: the address keeps the unit, its sizes, the view and the zoom through a
 reload, the back button and a link opened afresh; a width of 0 is refused beside
 its box; the print layout is one A4 landscape page (printed to PDF by Chromium and
 read with poppler's pdfinfo and pdftotext); a unit that does not place cleanly
-shows its findings over its drawing; and a library of Polish names is served in
-code page 1250.
+shows its findings over its drawing; a library of Polish names is served in
+code page 1250; and the job panel takes two units at their sizes, shows the API's
+parts and cutting diagrams for that job, downloads job.json, parts.csv, the DXF zip
+and both PDFs (read with zipfile, pdfinfo and pdftotext), keeps the job through a
+reload and shows a refused job's error.
 
 usage: serve_page_test.py --tool build/bin/selfparam --examples examples/kitdat --screenshots DIR
                           [--picture PATH]
@@ -37,6 +40,7 @@ import tempfile
 import threading
 import time
 import urllib.request
+import zipfile
 
 from PIL import Image
 
@@ -388,6 +392,152 @@ def walk_polish(driver, url, shots):
     driver.save_screenshot(os.path.join(shots, "10-polish-names.png"))
 
 
+def job_settled(driver):
+    """The job's answers shown are those of its latest change."""
+    return driver.execute_script(
+        "const b = document.body.dataset; return !!b.jobAsked && b.jobAsked === b.jobShown;")
+
+
+def post_job(url, route, job):
+    request = urllib.request.Request(url + "api/job/" + route, data=json.dumps(job).encode("utf-8"),
+                                     headers={"Content-Type": "application/json"}, method="POST")
+    with urllib.request.urlopen(request, timeout=WAIT_SECONDS) as answer:
+        return answer.read()
+
+
+def kept_job(driver):
+    return json.loads(driver.execute_script("return localStorage.getItem('selfparam-job');"))
+
+
+def add_line(driver, address, bottom, count, label):
+    """Shows a unit at the sizes of the address and adds it to the job."""
+    wait = waiting(driver)
+    driver.execute_script("location.hash = arguments[0];", address)
+    wait.until(lambda d: cut_rows(d).get(2, [""] * 4)[3] == bottom)
+    wait.until(lambda d: d.find_element(By.ID, "add-to-job").is_enabled())
+    lines = len(kept_job(driver)["units"])
+    type_into(driver, "line-count", str(count))
+    type_into(driver, "line-label", label)
+    driver.find_element(By.ID, "add-to-job").click()
+    wait.until(lambda d: len(kept_job(d)["units"]) == lines + 1 and job_settled(d))
+
+
+def wait_for_downloads(folder, names):
+    """The files a download writes, once whole (bounded)."""
+    deadline = time.monotonic() + WAIT_SECONDS
+    while time.monotonic() < deadline:
+        present = set(os.listdir(folder))
+        if set(names) <= present and not any(n.endswith(".crdownload") for n in present):
+            return {name: os.path.join(folder, name) for name in names}
+        time.sleep(0.1)
+    raise AssertionError("downloads missing after %ds: %s, in the folder: %s" %
+                         (WAIT_SECONDS, names, sorted(os.listdir(folder))))
+
+
+def pdf_text(path):
+    info = subprocess.run(["pdfinfo", path], capture_output=True, text=True, check=True, timeout=WAIT_SECONDS).stdout
+    pages = re.search(r"^Pages:\s+(\d+)", info, re.M)
+    expect(pages and int(pages.group(1)) >= 1, "%s's pages: %s" % (path, info))
+    return subprocess.run(["pdftotext", path, "-"], capture_output=True, text=True, check=True,
+                          timeout=WAIT_SECONDS).stdout
+
+
+def walk_job(driver, url, work, shots):
+    """The job panel: two units added at their sizes, the job's parts and cutting
+    diagrams as the API gives them, its files downloaded and read, a reload that
+    keeps it, and a bad job that shows the server's error."""
+    wait = waiting(driver)
+    open_page(driver, url)
+    wait.until(job_settled)
+    driver.find_element(By.ID, "job-clear").click()
+    wait.until(lambda d: kept_job(d)["units"] == [] and job_settled(d))
+    name = driver.find_element(By.ID, "job-name")
+    name.clear()
+    name.send_keys("Test kitchen\t")  # the change event comes as the box is left
+    wait.until(lambda d: kept_job(d)["job"] == "Test kitchen")
+
+    add_line(driver, "#unit=Base%2FBase&W=900", "864", 2, "cooking")
+    add_line(driver, "#unit=Wall%2FWall&W=800&D=320", "764", 1, "over the hob")
+    job = kept_job(driver)
+    lines = [(line["unit"], line["set"]["W"], line["count"], line.get("label")) for line in job["units"]]
+    expect(lines == [("Base/Base", 900, 2, "cooking"), ("Wall/Wall", 800, 1, "over the hob")],
+           "the job's lines: %s" % job["units"])
+    expect(job.get("codePage") == 936, "the job's code page is the library's: %s" % job.get("codePage"))
+    expect(job["units"][1]["set"] == {"W": 800, "D": 320, "H": 720, "T": 18},
+           "a line keeps every size shown: %s" % job["units"][1])
+    listed = texts(driver, "#job-lines tbody tr")
+    expect(len(listed) == 2 and "Base/Base" in listed[0] and "W 900" in listed[0] and "cooking" in listed[0],
+           "the lines listed: %s" % listed)
+
+    # The parts shown are the API's for the same job; the diagrams come as pictures.
+    wait.until(lambda d: d.find_element(By.ID, "job-parts-count").get_attribute("data-instances"))
+    parts = json.loads(post_job(url, "parts", job))
+    shown = int(driver.find_element(By.ID, "job-parts-count").get_attribute("data-instances"))
+    expect(shown == parts["instances"], "the parts shown: %d, the API's: %d" % (shown, parts["instances"]))
+    expect(driver.find_element(By.ID, "job-parts-count").text.startswith("%d parts" % shown), "the parts' count")
+    rows = texts(driver, "#job-parts tbody tr")
+    expect(len(rows) == len(parts["parts"]), "the distinct parts listed: %d of %d" % (len(rows), len(parts["parts"])))
+    edging = texts(driver, "#job-edging tbody tr")
+    expect(len(edging) == len(parts["edging"]) >= 1, "the edge banding: %s" % edging)
+    loaded = driver.execute_script(
+        "return [...document.querySelectorAll('#job-diagrams figure img')].map(i => i.complete && i.naturalWidth);")
+    expect(len(loaded) >= 1 and all(loaded), "the cutting diagrams drawn: %s" % loaded)
+    sheets = json.loads(post_job(url, "sheets", job))
+    expect(len(loaded) == len(sheets["pictures"]), "diagrams %d, layouts %d" % (len(loaded), len(sheets["pictures"])))
+    driver.execute_script("document.getElementById('job-pane').scrollIntoView();")
+    driver.save_screenshot(os.path.join(shots, "12-job-panel.png"))
+    driver.execute_script("document.getElementById('job-diagrams').scrollIntoView();")
+    driver.save_screenshot(os.path.join(shots, "13-job-diagrams.png"))
+
+    # The downloads, read with readers of their own.
+    folder = os.path.join(work, "downloads")
+    os.makedirs(folder)
+    driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": folder})
+    names = ["job.json", "parts.csv", "dxf.zip", "labels.pdf", "sheets.pdf"]
+    for download in names:
+        driver.find_element(By.CSS_SELECTOR, '#job-downloads button[data-download="%s"]' % download).click()
+    files = wait_for_downloads(folder, names)
+    with open(files["job.json"], encoding="utf-8") as given:
+        expect(json.load(given) == job, "the job.json downloaded is not the job")
+    with open(files["parts.csv"], encoding="utf-8") as given:
+        expect(given.read() == post_job(url, "parts.csv", job).decode("utf-8"), "parts.csv is not the API's")
+    with zipfile.ZipFile(files["dxf.zip"]) as archive:
+        entries = archive.namelist()
+    drawings = [e for e in entries if e.endswith(".dxf")]
+    expect("parts.csv" in entries and len(drawings) == len(parts["parts"]), "the zip holds: %s" % entries)
+    part = parts["parts"][0]["part"]
+    for pdf in ["labels.pdf", "sheets.pdf"]:
+        text = pdf_text(files[pdf])
+        expect("Test kitchen" in text and part in text, "%s names neither the job nor %s: %s" % (pdf, part, text[:400]))
+
+    # A reload keeps the job.
+    driver.refresh()
+    wait.until(lambda d: d.find_element(By.TAG_NAME, "body").get_attribute("data-ready") == "true")
+    wait.until(job_settled)
+    expect(len(texts(driver, "#job-lines tbody tr")) == 2, "the lines after a reload")
+    expect(driver.find_element(By.ID, "job-name").get_attribute("value") == "Test kitchen", "the name after a reload")
+
+    # A job given as JSON that the server refuses shows its error, and one that does not parse the page's.
+    driver.find_element(By.CSS_SELECTOR, "#job-advanced summary").click()
+    bad = dict(job, units=[{"unit": "Base/Base", "cuont": 2}])
+    driver.execute_script("document.getElementById('job-json').value = arguments[0];", json.dumps(bad, indent=2))
+    driver.find_element(By.ID, "job-apply").click()
+    wait.until(lambda d: job_settled(d) and d.find_element(By.ID, "job-message").is_displayed())
+    message = driver.find_element(By.ID, "job-message").text
+    # The line it names is the line of the JSON shown.
+    expect("job:6: units[0].cuont: unknown key" in message, "the server's error: %s" % message)
+    expect(not driver.find_elements(By.CSS_SELECTOR, "#job-diagrams figure"), "diagrams shown for a bad job")
+    driver.execute_script("document.getElementById('job-pane').scrollIntoView();")
+    driver.save_screenshot(os.path.join(shots, "14-job-refused.png"))
+    driver.execute_script("document.getElementById('job-json').value = '{\"job\": ';")
+    driver.find_element(By.ID, "job-apply").click()
+    wait.until(lambda d: "does not parse" in d.find_element(By.ID, "job-message").text)
+    # The refused job's answer is the one error the browser logs.
+    logs = [e for e in driver.get_log("browser") if e.get("level") == "SEVERE"]
+    expect(all("api/job/" in e.get("message", "") and " 400 " in e.get("message", "") for e in logs),
+           "the page logged errors: %s" % logs)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--tool", required=True)
@@ -423,6 +573,7 @@ def main():
         walk_print(driver, servers[0].url, args.screenshots)
         walk_failing(driver, servers[1].url, args.screenshots)
         walk_polish(driver, servers[2].url, args.screenshots)
+        walk_job(driver, servers[0].url, work, args.screenshots)
         logs = [e for e in driver.get_log("browser") if e.get("level") == "SEVERE"]
         expect(not logs, "the page logged errors: %s" % logs)
     finally:

@@ -295,27 +295,32 @@ TEST_F(ToolDumpPack, FilesThatDoNotLoad) {
 TEST_F(ToolDumpPack, UsageErrors) {
     const std::string zone = Write("zone.bin", SmallZone());
     const std::string json = Write("zone.json", kSmallZoneJson);
-    const std::vector<std::vector<std::string>> cases = {
-        {"dump"},
-        {"dump", zone},                                          // no class, and no library's file name
-        {"dump", zone, "--class", "NoSuchRecord"},
-        {"dump", zone, "--class"},
-        {"dump", zone, "--class", "CDimZone", "--code-page", "12345"},
-        {"dump", zone, "--class", "CDimZone", "--code-page", "x"},
-        {"dump", zone, "--class", "CDimZone", "extra"},
-        {"pack", json},                                          // no OUT
-        {"pack", "-o", Path("out.bin")},
-        {"pack", json, "-o", Path("out.bin"), "--class", "CDimZone"},
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } rows[] = {
+        {{"dump"}, "FILE is required"},
+        // no class, and no library's file name: the file names that need none are listed
+        {{"dump", zone}, "--class NAME is needed for " + zone + " (library files are known by name: "
+                         "CabinetDoor.Lib, CabParamDrawerBody.Lib, CabParamDrDrw.Lib, SelfParamUnit.lib)"},
+        {{"dump", zone, "--class", "NoSuchRecord"}, "no record class 'NoSuchRecord' (known: ParamSelectData, "},
+        {{"dump", zone, "--class"}, "--class: 1 required NAME missing"},
+        {{"dump", zone, "--class", "CDimZone", "--code-page", "12345"},
+         "--code-page 12345: not a code page the tool takes"},
+        {{"dump", zone, "--class", "CDimZone", "--code-page", "x"}, "--code-page x: not a code page the tool takes"},
+        {{"dump", zone, "--class", "CDimZone", "extra"}, "not expected: extra"},
+        {{"pack", json}, "--output is required"},  // no OUT
+        {{"pack", "-o", Path("out.bin")}, "FILE is required"},
+        {{"pack", json, "-o", Path("out.bin"), "--class", "CDimZone"}, "not expected: CDimZone --class"},
     };
-    for (const auto& args : cases) {
-        const ToolRun run = RunTool(args);
+    for (const auto& r : rows) {
+        const ToolRun run = RunTool(r.args);
         std::string shown;
-        for (const std::string& a : args) shown += a + " ";
+        for (const std::string& a : r.args) shown += a + " ";
         EXPECT_EQ(run.status, 2) << shown;
         EXPECT_EQ(run.out, "") << shown;
-        EXPECT_NE(run.err, "") << shown;
+        EXPECT_NE(run.err.find(r.message), std::string::npos) << shown << "\n" << run.err;
     }
-    EXPECT_NE(RunTool({"dump", zone}).err.find("--class"), std::string::npos);
     EXPECT_EQ(Files().size(), 2u);
 }
 

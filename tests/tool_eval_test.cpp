@@ -106,23 +106,37 @@ TEST(ToolEval, AFormulaThatEvaluatesButIsAlmostSurelyAMistakeIsWarnedOf) {
 }
 
 TEST(ToolEval, UsageErrors) {
-    const std::vector<std::vector<std::string>> cases = {
-        {"eval"}, {"eval", "--raw"}, {"eval", "--raw", "1", "W=1"}, {"eval", "W", "W600"},
-        {"eval", "W", "=5"}, {"eval", "W", "W="}, {"eval", "W", "W=abc"}, {"eval", "W", "W=0x1F"},
-        {"eval", "W", "W=1,5"}, {"eval", "W", "W=inf"}, {"eval", "W", "W= 5"}, {"eval", "W", "W=5 "},
-        {"eval", "W", "W=nan"}, {"eval", "-", "W"}, {}, {"nosuchcommand"},
-        {"eval", "W*2", "W=1e400"}, {"eval", "W", "W=-1e999"}, {"eval", "W", "W=1e400", "H=1"},
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } rows[] = {
+        {{"eval"}, "selfparam eval: a FORMULA is needed"},
+        {{"eval", "--raw"}, "--raw needs a TEXT"},
+        {{"eval", "--raw", "1", "W=1"}, "--raw takes one TEXT and no parameters"},
+        {{"eval", "W", "W600"}, "'W600' is not NAME=VALUE"},
+        {{"eval", "W", "=5"}, "'=5' has no name"},
+        {{"eval", "W", "W="}, "the value of 'W=' is not a decimal number"},
+        {{"eval", "W", "W=abc"}, "the value of 'W=abc' is not a decimal number"},
+        {{"eval", "W", "W=0x1F"}, "the value of 'W=0x1F' is not a decimal number"},
+        {{"eval", "W", "W=1,5"}, "the value of 'W=1,5' is not a decimal number"},
+        {{"eval", "W", "W=inf"}, "the value of 'W=inf' is not a decimal number"},
+        {{"eval", "W", "W= 5"}, "the value of 'W= 5' is not a decimal number"},
+        {{"eval", "W", "W=5 "}, "the value of 'W=5 ' is not a decimal number"},
+        {{"eval", "W", "W=nan"}, "the value of 'W=nan' is not a decimal number"},
+        {{"eval", "-", "W"}, "'W' is not NAME=VALUE"},
+        {{}, "selfparam: a COMMAND is needed"},
+        {{"nosuchcommand"}, "not expected: nosuchcommand"},
+        {{"eval", "W*2", "W=1e400"}, "the value of 'W=1e400' is beyond the range of a double"},
+        {{"eval", "W", "W=-1e999"}, "the value of 'W=-1e999' is beyond the range of a double"},
+        {{"eval", "W", "W=1e400", "H=1"}, "the value of 'W=1e400' is beyond the range of a double"},
     };
-    for (const auto& args : cases) {
-        const ToolRun run = RunTool(args, "1\n");
-        const std::string shown = args.empty() ? "" : args.back();
+    for (const auto& r : rows) {
+        const ToolRun run = RunTool(r.args, "1\n");
+        const std::string shown = r.args.empty() ? "" : r.args.back();
         EXPECT_EQ(run.status, 2) << shown;
         EXPECT_EQ(run.out, "") << shown;
-        EXPECT_NE(run.err, "") << shown;
+        EXPECT_NE(run.err.find(r.message), std::string::npos) << shown << ": " << run.err;
     }
-    EXPECT_NE(RunTool({"eval", "W", "W=abc"}).err.find("W=abc"), std::string::npos);
-    EXPECT_NE(RunTool({"eval", "W*2", "W=1e400"}).err.find("the value of 'W=1e400' is beyond the range of a double"),
-              std::string::npos);
     // Below the smallest double a value is 0, as the module reads it.
     EXPECT_EQ(RunTool({"eval", "W+1", "W=1e-400"}).out, "1\n");
 }

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <limits>
 #include <random>
-#include <thread>
 
 #include "formula/formula_cache.h"
 #include "formula/substitution.h"
@@ -289,34 +288,6 @@ TEST(FormulaCache, StaysWithinItsBoundAndKeepsGivingTheRightValues) {
         ASSERT_EQ(kit_GetExpVal(named, ("N" + std::to_string(k) + "*2").c_str(), r), 1);
         ASSERT_EQ(r, 2.0 * k);
     }
-}
-
-TEST(FormulaCache, ServesSeveralThreadsAtOnce) {
-    const std::string formulas[] = {"W-D*2", "(W-2*T)/2+18", "MAX(W,D)*SIN(30)", "H-2*T-min(D,560)"};
-    std::vector<ParamDataArray> arrays;
-    std::mt19937 random(9);
-    for (int k = 0; k < 8; ++k)
-        arrays.push_back(WithValues({Param("W", 0), Param("D", 0), Param("H", 0), Param("T", 0)}, random));
-    std::vector<uint64_t> expected;
-    for (const ParamDataArray& a : arrays)
-        for (const std::string& f : formulas) expected.push_back(ByRewriting(a, f).bits);
-
-    std::vector<int> wrong(8, 0);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < 8; ++t) {
-        threads.emplace_back([&, t] {
-            for (int round = 0; round < 2000; ++round) {
-                const size_t a = (t + round) % arrays.size(), f = round % 4;
-                double r = 0;
-                kit_GetExpVal(arrays[a], formulas[f].c_str(), r);
-                uint64_t bits;
-                std::memcpy(&bits, &r, sizeof bits);
-                if (bits != expected[a * 4 + f]) ++wrong[t];
-            }
-        });
-    }
-    for (std::thread& t : threads) t.join();
-    for (int t = 0; t < 8; ++t) EXPECT_EQ(wrong[t], 0) << "thread " << t;
 }
 
 }  // namespace

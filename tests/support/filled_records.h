@@ -30,8 +30,8 @@ template <template <class...> class List>
 using ArchivedRecordsIn =
     List<ParamSelectData, ParamData, ParamPoint, PtSegProp, ParamPtWithSegProp, CDimZone, CFrameDoor,
          CSlideDoorGroup, tagBoardEdge, ParamBoardEdgeMaterial, CParamTexture, CabinetParamBoard,
-         tagRGBColorInfo, tagMaterialInfo, tagCabPartsMaterial, DoorEdgeInfo, DoorStyleSelect, ArrayAsse,
-         KitUnitAsse, CabinetShelfData, CabinetSelfDefDoorDiv, CabinetSelfDefParamUnitDimInfo,
+         tagRGBColorInfo, tagMaterialInfo, tagCabPartsMaterial, DoorEdgeInfo, DoorInnerInfo, DoorStyleSelect,
+         ArrayAsse, KitUnitAsse, CabinetShelfData, CabinetSelfDefDoorDiv, CabinetSelfDefParamUnitDimInfo,
          CabinetSelfDefParamUnit, HandleFixData, CParamDrawerBody, CParamDrawerBodyLib, CSelfDefDrDrwBoard,
          CSelfDefParamDrDrw, CSelfDefParamDrDrwLib, QuotationData, QuoAsseData, HandleData, SegDoor,
          CabinetDoor, CabinetDoorLib, CabinetSelfDefParamUnitLib>;
@@ -124,6 +124,7 @@ inline void Fill(DoorEdgeInfo& e) {
     e.nEdgeType = 2;
     Fill(e.EdgeMaterial);
 }
+inline void Fill(DoorInnerInfo& i) { Fill(i.InnerMaterial); }
 inline void Fill(DoorStyleSelect& s) {
     s.DoorStyle = "a\\b\\c\\d\\e\\f\\red";
     s.bIsPureColor = 1;

@@ -13,6 +13,8 @@ const state = {
   fitted: 1,        // the zoom that fits the pane
   drawn: 0,         // the number of the latest redraw asked for
   findings: [],     // of the latest placement
+  job: null,        // the job file's JSON, its lines added from the page
+  codePage: 0,      // the library's, from /api/units
 };
 
 // The address's own keys; every other key is a parameter by its name.
@@ -347,12 +349,15 @@ async function place() {
     $("svg-link").setAttribute("download", unit.name + ".svg");
     $("svg-link").hidden = failing;
     $("print").disabled = false;
+    $("add-to-job").disabled = failing;
     $("print-title").textContent = unitKey(unit) + ": " + unit.parameters.map((p, i) =>
       p.name + " " + number(state.values[i])).join(", ");
     showMessage("");
     document.body.dataset.drawn = String(ticket);
   } catch (e) {
-    if (ticket === state.drawn) showMessage(String(e.message || e));
+    if (ticket !== state.drawn) return;
+    showMessage(String(e.message || e));
+    $("add-to-job").disabled = true;
   }
 }
 
@@ -390,6 +395,278 @@ function showCheck(check) {
   for (const f of check.warnings || []) list.append(checkItem(f, true));
 }
 
+// --- the job -------------------------------------------------------------
+
+// The job is a job file's JSON, kept in localStorage so that a reload keeps it.
+// Its lines are added from the page; its materials, stock and saw start from these,
+// which suit the demo library (its boards are T = 18 thick, backs included), and
+// any key of the job file can be given through the JSON under "Advanced".
+const jobStorageKey = "selfparam-job";
+
+function defaultWorkshop() {
+  return {
+    materials: {
+      default: "Oak 18",
+      rules: [{ front: true, material: "MDF 18" }, { text2: "back", material: "HDF" }],
+    },
+    stock: [
+      { material: "Oak 18", thickness: 18, length: 2800, width: 2070, grain: true },
+      { material: "MDF 18", thickness: 18, length: 2800, width: 2070 },
+      { material: "HDF", thickness: 18, length: 2800, width: 2070 },
+    ],
+    saw: { kerf: 4.2, trim: 10, minOffcut: 200 },
+  };
+}
+
+function defaultJob() { return Object.assign({ job: "Kitchen", units: [] }, defaultWorkshop()); }
+
+function isObject(value) { return value !== null && typeof value === "object" && !Array.isArray(value); }
+
+function loadJob() {
+  try {
+    const kept = JSON.parse(localStorage.getItem(jobStorageKey) || "null");
+    if (isObject(kept)) return kept;
+  } catch (e) { /* a job that no longer parses starts afresh */ }
+  return defaultJob();
+}
+
+function jobLines() { return Array.isArray(state.job.units) ? state.job.units : []; }
+function handParts() { return Array.isArray(state.job.parts) ? state.job.parts : []; }
+
+function showJobMessage(text) {
+  $("job-message").textContent = text;
+  $("job-message").hidden = !text;
+}
+
+// A line's sizes as people read them: "W 900, D 560, H 720".
+function lineSizes(line) {
+  const shown = [];
+  if (typeof line.size === "string" && line.size) shown.push("size " + line.size);
+  if (typeof line.extra === "string" && line.extra) shown.push("extra " + line.extra);
+  if (isObject(line.set)) for (const [name, value] of Object.entries(line.set)) shown.push(name + " " + number(value));
+  return shown.join(", ") || "its own";
+}
+
+function showJobLines() {
+  const body = $("job-lines").querySelector("tbody");
+  body.replaceChildren();
+  jobLines().forEach((line, i) => {
+    const remove = el("button", { type: "button", class: "remove-line", title: "remove this line" }, "Remove");
+    remove.addEventListener("click", () => {
+      state.job.units.splice(i, 1);
+      jobChanged();
+    });
+    body.append(el("tr", { "data-line": i + 1 },
+                   el("td", { class: "number" }, String(i + 1)), el("td", {}, String(line.unit)),
+                   el("td", { class: "sizes" }, lineSizes(line)),
+                   el("td", { class: "number" }, String(line.count === undefined ? 1 : line.count)),
+                   el("td", {}, String(line.label || "")), el("td", {}, remove)));
+  });
+  const parts = handParts().length;
+  if (parts)
+    body.append(el("tr", {}, el("td", { colspan: 6, class: "empty" },
+                                parts + (parts === 1 ? " part" : " parts") + " added by hand (see the JSON)")));
+  if (!jobLines().length && !parts)
+    body.append(el("tr", {}, el("td", { colspan: 6, class: "empty" },
+                                "no lines yet: pick a unit, set its sizes and add it to the job")));
+}
+
+// Every change of the job goes through here: kept, listed, and its answers asked for.
+function jobChanged() {
+  localStorage.setItem(jobStorageKey, JSON.stringify(state.job));
+  $("job-name").value = typeof state.job.job === "string" ? state.job.job : "";
+  $("job-json").value = jobText();
+  $("job-json").removeAttribute("aria-invalid");
+  const lines = jobLines().length;
+  $("job-summary").textContent = lines + (lines === 1 ? " line" : " lines");
+  $("show-job").textContent = "Job (" + lines + ")";
+  showJobLines();
+  refreshJob();
+}
+
+function addLine() {
+  if (!state.unit) return;
+  const set = {};
+  state.unit.parameters.forEach((p, i) => {
+    if (!p.relativeFormula) set[p.name] = state.values[i];
+  });
+  const count = Number($("line-count").value);
+  if (!Number.isInteger(count) || count < 1 || count > 100000) {
+    showJobMessage("the count of a line is a whole number from 1 to 100000, not '" + $("line-count").value + "'");
+    return;
+  }
+  const line = { unit: unitKey(state.unit), set: set, count: count };
+  const label = $("line-label").value.trim();
+  if (label) line.label = label;
+  if (!Array.isArray(state.job.units)) state.job.units = [];
+  // The library's code page goes with its names, so job.json reads the same to the job commands.
+  if (state.job.codePage === undefined && state.codePage) state.job.codePage = state.codePage;
+  state.job.units.push(line);
+  $("line-label").value = "";
+  jobChanged();
+}
+
+function applyJobJson() {
+  let given;
+  try {
+    given = JSON.parse($("job-json").value);
+  } catch (e) {
+    $("job-json").setAttribute("aria-invalid", "true");
+    showJobMessage("the job's JSON does not parse: " + (e.message || e));
+    return;
+  }
+  if (!isObject(given)) {
+    $("job-json").setAttribute("aria-invalid", "true");
+    showJobMessage("the job's JSON must be an object, as a job file is");
+    return;
+  }
+  state.job = given;
+  jobChanged();
+}
+
+// The text posted is the one the JSON under "Advanced" shows, so the line an error
+// names is the line there.
+function jobText() { return JSON.stringify(state.job, null, 2) + "\n"; }
+
+function postJob(route) {
+  return fetch("/api/job/" + route, { method: "POST", headers: { "Content-Type": "application/json" },
+                                       body: jobText() }).then(answer);
+}
+
+function cell(value, numeric) { return el("td", numeric ? { class: "number" } : {}, String(value)); }
+
+function showJobParts(list) {
+  const body = $("job-parts").querySelector("tbody");
+  body.replaceChildren(...list.parts.map((p) => el("tr", { "data-part": p.part },
+      cell(p.part), cell(p.name), cell(p.material), cell(number(p.thickness), true), cell(number(p.length), true),
+      cell(number(p.width), true), cell(p.count, true), cell(p.shaped ? "yes" : ""))));
+  $("job-parts-count").textContent = list.instances + (list.instances === 1 ? " part" : " parts") + ", " +
+                                     list.parts.length + " distinct";
+  $("job-parts-count").dataset.instances = String(list.instances);
+  const edging = $("job-edging").querySelector("tbody");
+  edging.replaceChildren(...(list.edging || []).map((e) => el("tr", {},
+      cell(e.style), cell(e.stretches, true), cell(number(e.metres), true))));
+}
+
+function figureCells(f) {
+  return [cell(f.sheets, true), cell(number(f.cost), true), cell(f.parts, true),
+          cell(Math.round(f.yield * 1000) / 10 + "%", true), cell(f.cuts, true), cell(number(f.cutLength), true),
+          cell(f.offcuts, true)];
+}
+
+// A picture of a layout is an image of its own (its style stays inside it), given
+// as a data: address, which the page's policy allows for images.
+function svgImage(svgText, title) {
+  const bytes = new TextEncoder().encode(svgText);
+  let binary = "";
+  for (let i = 0; i < bytes.length; i += 0x8000) binary += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+  return el("img", { src: "data:image/svg+xml;base64," + btoa(binary), alt: title });
+}
+
+function showJobSheets(sheets) {
+  const body = $("job-sheets").querySelector("tbody");
+  body.replaceChildren(...sheets.summary.groups.map((g) =>
+                         el("tr", {}, cell(g.material), cell(number(g.thickness), true), ...figureCells(g))));
+  body.append(el("tr", { class: "all" }, cell("All"), cell(""), ...figureCells(sheets.summary.all)));
+  const all = sheets.summary.all;
+  $("job-sheets-state").textContent = all.sheets + (all.sheets === 1 ? " sheet" : " sheets") + ", yield " +
+                                      Math.round(all.yield * 1000) / 10 + "%";
+  const figures = [];
+  let n = 0;
+  for (const group of sheets.groups)
+    for (const sheet of group.sheets) {
+      const picture = sheets.pictures[n++];
+      if (typeof picture !== "string") continue;
+      const title = "Layout " + n + ": " + group.material + " " + number(group.thickness) + ", " +
+                    number(sheet.length) + " x " + number(sheet.width) + (sheet.count > 1 ? ", " + sheet.count + " sheets" : "");
+      figures.push(el("figure", { class: "diagram", "data-layout": n }, svgImage(picture, title),
+                      el("figcaption", {}, title)));
+    }
+  $("job-diagrams").replaceChildren(...figures);
+}
+
+function clearJobAnswers(why) {
+  for (const id of ["job-parts", "job-edging", "job-sheets"]) $(id).querySelector("tbody").replaceChildren();
+  $("job-parts-count").textContent = "";
+  delete $("job-parts-count").dataset.instances;
+  $("job-sheets-state").textContent = why;
+  $("job-diagrams").replaceChildren();
+}
+
+// The parts and the diagrams of the job as it is now; the latest answer wins. The
+// body's data-job-asked numbers the latest change, data-job-shown the one whose
+// answers (or error) are shown.
+let jobAsked = 0;
+async function refreshJob() {
+  const ticket = ++jobAsked;
+  document.body.dataset.jobAsked = String(ticket);
+  const done = () => { document.body.dataset.jobShown = String(ticket); };
+  if (!jobLines().length && !handParts().length) {
+    showJobMessage("");
+    clearJobAnswers("");
+    done();
+    return;
+  }
+  $("job-sheets-state").textContent = "cutting...";
+  try {
+    const parts = await (await postJob("parts")).json();
+    if (ticket !== jobAsked) return;
+    showJobParts(parts);
+    const sheets = await (await postJob("sheets")).json();
+    if (ticket !== jobAsked) return;
+    showJobSheets(sheets);
+    showJobMessage("");
+  } catch (e) {
+    if (ticket !== jobAsked) return;
+    clearJobAnswers("");
+    showJobMessage(String(e.message || e));
+  }
+  done();
+}
+
+// A file for the user (job.json, parts.csv, dxf.zip, labels.pdf, sheets.pdf): the
+// job itself, or the server's answer to it, saved through a download link to the
+// bytes in memory.
+async function downloadJob(route) {
+  try {
+    const blob = route === "job.json"
+      ? new Blob([jobText()], { type: "application/json" })
+      : await (await postJob(route)).blob();
+    const url = URL.createObjectURL(blob);
+    const link = el("a", { href: url, download: route });
+    link.hidden = true;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+  } catch (e) {
+    showJobMessage(route + ": " + (e.message || e));
+  }
+}
+
+function startJob() {
+  state.job = loadJob();
+  $("add-to-job").addEventListener("click", addLine);
+  $("job-name").addEventListener("change", () => {
+    state.job.job = $("job-name").value;
+    jobChanged();
+  });
+  $("job-apply").addEventListener("click", applyJobJson);
+  $("job-defaults").addEventListener("click", () => {
+    Object.assign(state.job, defaultWorkshop());
+    jobChanged();
+  });
+  $("job-clear").addEventListener("click", () => {
+    state.job.units = [];
+    delete state.job.parts;
+    jobChanged();
+  });
+  $("show-job").addEventListener("click", () => $("job-pane").scrollIntoView({ behavior: "smooth" }));
+  for (const button of document.querySelectorAll("#job-downloads button"))
+    button.addEventListener("click", () => downloadJob(button.dataset.download));
+  jobChanged();
+}
+
 // --- start ---------------------------------------------------------------
 
 async function start() {
@@ -411,9 +688,11 @@ async function start() {
   // A link of the page changes the address itself; back and forward restore one.
   window.addEventListener("hashchange", fromAddress);
   window.addEventListener("popstate", fromAddress);
+  startJob();
   try {
     const [list, check] = await Promise.all([getJson("/api/units"), getJson("/api/check")]);
     state.units = list.units;
+    state.codePage = list.codePage;
     $("store").textContent = list.store + " (" + list.kind + ", " + list.units.length +
                              (list.units.length === 1 ? " unit)" : " units)");
     listUnits();

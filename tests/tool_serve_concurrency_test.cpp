@@ -8,7 +8,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <memory>
+#include <set>
 #include <thread>
 
 #include "frame/platform/message_box.h"
@@ -140,15 +142,33 @@ TEST_F(ToolServe, EveryEndpointAnswersWhatItsCommandPrints) {
 }
 
 TEST_F(ToolServe, ThePageComesFromTheToolItself) {
-    for (const char* target : {"/", "/page.css", "/page.js"}) {
+    // Each file of web/ byte for byte as it lies there, with its type.
+    const std::string web = std::string(SELFPARAM_TOOL_SOURCES) + "/serve/web/";
+    const struct {
+        const char* target;
+        const char* file;
+        const char* contentType;
+    } assets[] = {
+        {"/", "index.html", "text/html; charset=utf-8"},
+        {"/page.css", "page.css", "text/css; charset=utf-8"},
+        {"/page.js", "page.js", "text/javascript; charset=utf-8"},
+    };
+    std::set<std::string> served = {"embed.cmake"};  // the script that builds them in
+    for (const auto& asset : assets) {
+        served.insert(asset.file);
         httplib::Client client = Client();
-        const httplib::Result result = client.Get(target);
-        ASSERT_TRUE(result) << target;
-        EXPECT_EQ(result->status, 200) << target;
-        EXPECT_FALSE(result->body.empty()) << target;
+        const httplib::Result result = client.Get(asset.target);
+        ASSERT_TRUE(result) << asset.target;
+        EXPECT_EQ(result->status, 200) << asset.target;
+        const std::string file = Contents(web + asset.file);
+        ASSERT_FALSE(file.empty()) << web + asset.file;
+        EXPECT_TRUE(result->body == file) << asset.target << " is not " << web + asset.file;
+        EXPECT_EQ(result->get_header_value("Content-Type"), asset.contentType) << asset.target;
         EXPECT_EQ(result->get_header_value("X-Content-Type-Options"), "nosniff");
         EXPECT_NE(result->get_header_value("Content-Security-Policy").find("default-src 'none'"), std::string::npos);
     }
+    for (const auto& entry : std::filesystem::directory_iterator(web))
+        EXPECT_EQ(served.count(entry.path().filename().string()), 1u) << entry.path() << " is not served";
     const std::string page = Get("/").second;
     EXPECT_NE(page.find("<script src=\"/page.js\"></script>"), std::string::npos);
     EXPECT_EQ(page.find("http"), std::string::npos) << "the page fetches nothing from outside";

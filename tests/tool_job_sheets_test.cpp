@@ -34,10 +34,7 @@ const char kJob[] = R"({
 class ToolJobSheets : public testing::Test {
 protected:
     void SetUp() override {
-        mkdir(folder.File("kitdat").c_str(), 0755);
-        const Bytes library = DemoLibraryBytes();
-        std::ofstream(folder.File("kitdat/SelfParamUnit.lib"), std::ios::binary)
-            .write(reinterpret_cast<const char*>(library.data()), library.size());
+        MakeDemoDataFolder(folder);
         std::ofstream(folder.File("job.json")) << kJob;
     }
     ToolRun Tool(std::vector<std::string> args) {

@@ -54,10 +54,7 @@ const char kKitchen[] = R"({
 class ToolJob : public testing::Test {
 protected:
     void SetUp() override {
-        mkdir(folder.File("kitdat").c_str(), 0755);
-        const Bytes library = DemoLibraryBytes();
-        std::ofstream(folder.File("kitdat/SelfParamUnit.lib"), std::ios::binary)
-            .write(reinterpret_cast<const char*>(library.data()), library.size());
+        MakeDemoDataFolder(folder);
         WriteJob(kKitchen);
     }
     void WriteJob(const std::string& text) { std::ofstream(folder.File("job.json")) << text; }

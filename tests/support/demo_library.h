@@ -3,7 +3,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <fstream>
 #include <string>
 
 #include "records/record_document.h"
@@ -23,4 +25,12 @@ inline UnitStore DemoStore() {
     LoadBytes(store.library, DemoLibraryBytes());
     store.path = "the demo library";
     return store;
+}
+
+// A data folder FOLDER/kitdat holding the demo library as its library file.
+inline void MakeDemoDataFolder(const TempFolder& folder) {
+    mkdir(folder.File("kitdat").c_str(), 0755);
+    const Bytes library = DemoLibraryBytes();
+    std::ofstream(folder.File("kitdat/SelfParamUnit.lib"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(library.data()), static_cast<std::streamsize>(library.size()));
 }

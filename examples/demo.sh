@@ -31,6 +31,13 @@ run lib list --kitdat "$kitdat"
 run lib check --strict --kitdat "$kitdat"
 
 echo
+echo "== the library as a folder of JSON files, one a unit, for review in git; a change"
+echo "   to one board's formula in it, and the diff that names it with the records' verdict"
+run lib export --kitdat "$kitdat" -o "$out/library"
+sed -i 's|"W-2\*T-2"|"W-2*T-4"|' "$out/library/Base/Base.json"
+run lib diff "$kitdat" "$out/library" || echo "(exit status $?)"
+
+echo
 echo "== a library with mistakes: lib check names each formula and word"
 run pack "$top/examples/kitdat/broken/SelfParamUnit.lib.json" -o "$out/broken/SelfParamUnit.lib"
 run lib check --kitdat "$out/broken" || echo "(exit status $?)"

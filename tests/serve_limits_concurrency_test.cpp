@@ -73,25 +73,11 @@ protected:
         store.library.m_arrParamUnit = {unit};
         store.path = "(the test's library)";
         library = std::make_unique<ServedLibrary>(ServeStore(std::move(store)));
-        server = std::make_unique<UnitServer>(*library, limits);
-        port = server->Bind("127.0.0.1", 0);
-        ASSERT_GT(port, 0);
-        serving = std::thread([this] {
-            server->Serve();
-            served = true;
-        });
-        ASSERT_TRUE(WaitFor([this] { return server->IsServing(); }));
+        ASSERT_NO_FATAL_FAILURE(serving.Start(std::make_unique<UnitServer>(*library, limits)));
+        port = serving.Port();
     }
     // The seconds Stop took to end Serve.
-    double StopServer() {
-        if (!serving.joinable()) return 0;
-        const Clock::time_point start = Clock::now();
-        server->Stop();
-        WaitFor([this] { return served.load(); });
-        const double seconds = SecondsSince(start);
-        serving.join();
-        return seconds;
-    }
+    double StopServer() { return serving.Stop(); }
 
     RawAnswer Ask(const std::string& request, bool bodyless = false) {
         RawConnection connection(port);
@@ -101,10 +87,8 @@ protected:
 
     MessageBoxHandler previous;
     std::unique_ptr<ServedLibrary> library;
-    std::unique_ptr<UnitServer> server;
+    ServingThread<UnitServer> serving;
     int port = -1;
-    std::thread serving;
-    std::atomic<bool> served{false};
 };
 
 TEST_F(ServeLimitsTest, ABodyIsRefusedFromItsLengthBeforeAByteOfItIsRead) {
@@ -351,24 +335,17 @@ protected:
             answer.body = message;
             return answer;
         };
-        server = std::make_unique<HttpServer>(site, limits);
-        port = server->Bind("127.0.0.1", 0);
-        ASSERT_GT(port, 0);
-        serving = std::thread([this] { server->Serve(); });
-        ASSERT_TRUE(WaitFor([this] { return server->IsServing(); }));
+        ASSERT_NO_FATAL_FAILURE(serving.Start(std::make_unique<HttpServer>(site, limits)));
+        port = serving.Port();
     }
-    void TearDown() override {
-        server->Stop();
-        if (serving.joinable()) serving.join();
-    }
+    void TearDown() override { serving.Stop(); }
     std::string Post(size_t length, const std::string& more = "") {
         return "POST /job HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " +
                std::to_string(length) + "\r\n" + more + "\r\n";
     }
 
-    std::unique_ptr<HttpServer> server;
+    ServingThread<HttpServer> serving;
     int port = -1;
-    std::thread serving;
 };
 
 TEST_F(HttpServerBodies, ABodyWithinItsLimitIsReadWholeALargerOneIsRefusedUnread) {

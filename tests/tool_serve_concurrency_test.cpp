@@ -38,24 +38,11 @@ protected:
         MakeLibraryFile({ToolBaseUnit(), corner, broken});
         previous = SetMessageBoxHandler([](const std::string&) {});
         ASSERT_NO_THROW(library = std::make_unique<ServedLibrary>(ServeStore(LoadUnitStore(StoreChoice{}))));
-        server = std::make_unique<UnitServer>(*library);
-        port = server->Bind("127.0.0.1", 0);
-        ASSERT_GT(port, 0);
-        serving = std::thread([this] {
-            server->Serve();
-            served = true;
-        });
-        ASSERT_TRUE(WaitFor([this] { return server->IsServing(); }));
+        ASSERT_NO_FATAL_FAILURE(serving.Start(std::make_unique<UnitServer>(*library)));
+        port = serving.Port();
     }
     void TearDown() override {
-        if (serving.joinable()) {
-            // A stop that comes before the server began serving is lost: stop again until it ends.
-            WaitFor([this] {
-                server->Stop();
-                return served.load();
-            });
-            serving.join();
-        }
+        serving.Stop();
         SetMessageBoxHandler(previous);
         ToolUnitLibraryTest::TearDown();
     }
@@ -76,10 +63,8 @@ protected:
 
     MessageBoxHandler previous;
     std::unique_ptr<ServedLibrary> library;
-    std::unique_ptr<UnitServer> server;
+    ServingThread<UnitServer> serving;
     int port = -1;
-    std::thread serving;
-    std::atomic<bool> served{false};
 };
 
 struct SameAsCommand {

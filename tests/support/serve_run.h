@@ -7,9 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,6 +30,51 @@ bool WaitFor(Condition condition, int seconds = 20) {
     }
     return true;
 }
+
+// A server of the tool's (UnitServer, HttpServer) serving from a thread of the test
+// on a free port of 127.0.0.1 until Stop or the end of its scope, whatever the test did.
+template <class Server>
+class ServingThread {
+public:
+    ServingThread() = default;
+    ServingThread(const ServingThread&) = delete;
+    ServingThread& operator=(const ServingThread&) = delete;
+    ~ServingThread() { Stop(); }
+
+    // Binds the server and serves; a fatal failure when it cannot bind or serve.
+    void Start(std::unique_ptr<Server> server) {
+        Stop();
+        m_served = false;
+        m_server = std::move(server);
+        m_port = m_server->Bind("127.0.0.1", 0);
+        ASSERT_GT(m_port, 0);
+        m_thread = std::thread([this] {
+            m_server->Serve();
+            m_served = true;
+        });
+        ASSERT_TRUE(WaitFor([this] { return m_server->IsServing(); }));
+    }
+    int Port() const { return m_port; }
+    // Ends Serve, stopping again until it has ended (a stop that comes before it
+    // began serving is lost); the seconds that took.
+    double Stop() {
+        if (!m_thread.joinable()) return 0;
+        const auto start = std::chrono::steady_clock::now();
+        WaitFor([this] {
+            m_server->Stop();
+            return m_served.load();
+        });
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        m_thread.join();
+        return seconds;
+    }
+
+private:
+    std::unique_ptr<Server> m_server;
+    int m_port = -1;
+    std::thread m_thread;
+    std::atomic<bool> m_served{false};
+};
 
 class ServeRun {
 public:

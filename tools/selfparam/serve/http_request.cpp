@@ -206,11 +206,11 @@ bool SingleByteRange(const std::string& range, size_t length, size_t& first, siz
     const size_t equals = text.find('=');
     if (equals == std::string::npos || LowerText(TrimBlanks(text.substr(0, equals))) != "bytes")
         return false;
-    const std::string spec = TrimBlanks(text.substr(equals + 1));
-    const size_t dash = spec.find('-');
-    if (length == 0 || dash == std::string::npos || spec.find(',') != std::string::npos)
+    const std::string bounds = TrimBlanks(text.substr(equals + 1));
+    const size_t dash = bounds.find('-');
+    if (length == 0 || dash == std::string::npos || bounds.find(',') != std::string::npos)
         return false;
-    const std::string from = spec.substr(0, dash), to = spec.substr(dash + 1);
+    const std::string from = bounds.substr(0, dash), to = bounds.substr(dash + 1);
     uint64_t a = 0, b = 0;
     if (from.empty()) {  // the last N bytes
         if (!ReadLength(to, b) || b == 0) return false;

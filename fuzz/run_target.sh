@@ -3,15 +3,20 @@
 # the target's executions per second and libFuzzer's coverage figures.
 #   run_target.sh BINARY NAME SECONDS WORKDIR SEEDS [CORPUS]
 # New inputs go to CORPUS when given (./run fuzz keeps them in fuzz/corpus/NAME),
-# else to WORKDIR/corpus, emptied first (a replay adds nothing anywhere). Crash,
+# else to WORKDIR/corpus, emptied first (a replay adds nothing anywhere). A replay
+# mutates from a fixed seed, so that two runs over the same build try the same
+# inputs (a slower machine the first of them): the tests fail for a fault of the
+# code, never for the luck of the draw; ./run fuzz draws afresh each time. Crash,
 # leak and timeout inputs are kept in WORKDIR; the whole log is WORKDIR/fuzz.log.
 set -euo pipefail
 binary=$1 name=$2 seconds=$3 workdir=$4 seeds=$5 corpus=${6:-}
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$workdir"
+replay_seed=()
 if [ -z "$corpus" ]; then
   corpus="$workdir/corpus"
   rm -rf "$corpus"
+  replay_seed=(-seed=1)
 fi
 mkdir -p "$corpus"
 dirs=("$corpus")
@@ -19,7 +24,7 @@ for d in "$here/corpus/$name" "$here/seeds/$name" "$seeds/$name"; do
   [ -d "$d" ] && [ "$(cd "$d" && pwd)" != "$(cd "$corpus" && pwd)" ] && dirs+=("$d")
 done
 options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
-         -artifact_prefix="$workdir/")
+         -artifact_prefix="$workdir/" "${replay_seed[@]}")
 [ -f "$here/$name.dict" ] && options+=(-dict="$here/$name.dict")
 # The options of the asan preset (CMakePresets.json), for ./run fuzz, which runs
 # the targets outside ctest.

@@ -144,8 +144,16 @@ HeadScanner::State HeadScanner::Scan(const std::string& bytes, const ServeLimits
                             " bytes"};
         return kRefused;
     };
+    // Each limit is judged at the byte that first breaks it, so the answer is the
+    // same whether the bytes come at once or in pieces of any size.
     for (; m_scanned < bytes.size(); ++m_scanned) {
-        if (bytes[m_scanned] != '\n') continue;
+        if (m_scanned >= limits.headBytes) return longHead();
+        if (bytes[m_scanned] != '\n') {
+            // a request line under way (a carriage return may still end it)
+            if (!m_requestLine && m_scanned - m_lineStart > limits.requestLineBytes)
+                return longLine();
+            continue;
+        }
         size_t length = m_scanned - m_lineStart;
         if (length > 0 && bytes[m_scanned - 1] == '\r') --length;
         m_lineStart = m_scanned + 1;
@@ -154,16 +162,13 @@ HeadScanner::State HeadScanner::Scan(const std::string& bytes, const ServeLimits
             m_requestLine = length > 0;  // empty lines before it are skipped
         } else if (length == 0) {
             m_end = ++m_scanned;
-            return m_end > limits.headBytes ? longHead() : kComplete;
+            return kComplete;
         } else if (++m_headerLines > limits.headerLines) {
             refusal = {431, "more than " + std::to_string(limits.headerLines) + " header lines"};
             return kRefused;
         }
     }
-    // The line under way (a carriage return may still end it).
-    if (!m_requestLine && bytes.size() - m_lineStart > limits.requestLineBytes + 1)
-        return longLine();
-    return bytes.size() > limits.headBytes ? longHead() : kIncomplete;
+    return kIncomplete;
 }
 
 std::vector<std::string> HttpRequestHead::Values(const std::string& name) const {

@@ -45,6 +45,12 @@ TEST(HeadScanner, FindsTheEndOrTheRefusalWhicheverWayTheBytesCome) {
         {line + "X: " + std::string(177, 'x') + "\r\n\r\n", HeadScanner::kComplete, 200},
         {line + "X: " + std::string(178, 'x') + "\r\n\r\n", HeadScanner::kRefused, 431},
         {std::string(300, '\n'), HeadScanner::kRefused, 431},
+        // Empty lines fill the head before a long request line ends: the head's
+        // limit breaks first, at byte 201, whether or not the line has ended.
+        {std::string(190, '\n') + "GET /" + std::string(60, 'a') + " HTTP/1.1\r\n\r\n",
+         HeadScanner::kRefused, 431},
+        {std::string(150, '\n') + "GET /" + std::string(60, 'a') + " HTTP/1.1\r\n\r\n",
+         HeadScanner::kRefused, 414},
     };
     const ServeLimits limits = SmallLimits();
     for (const ScanCase& c : cases) {

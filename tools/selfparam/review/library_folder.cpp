@@ -18,7 +18,10 @@
 #include "review/file_names.h"
 #include "text/json_fields.h"
 #include "text/json_lines.h"
+#include "text/json_record_reader.h"
+#include "text/parallel_work.h"
 #include "text/tool_error.h"
+#include "text/parallel_work.h"
 #include "text/tool_files.h"
 #include "text/tool_text.h"
 
@@ -41,6 +44,7 @@ public:
                           (path.empty() ? "" : path + ": ") + problem);
     }
     bool Any() const { return !m_lines.empty(); }
+    void Add(const Mistakes& more) { m_lines.insert(m_lines.end(), more.m_lines.begin(), more.m_lines.end()); }
     // A Failure naming the place, then each mistake on a line of its own.
     [[noreturn]] void Raise(const std::string& place) const {
         std::string message = place + ": " + Counted(m_lines.size(), "mistake");
@@ -69,16 +73,29 @@ bool IsFolder(const std::string& path) {
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// The names in a folder, dot files left out.
-std::vector<std::string> Names(const std::string& folder) {
-    std::vector<std::string> names;
+struct FolderEntry {
+    std::string name;
+    Entry entry;
+    bool operator<(const FolderEntry& other) const { return name < other.name; }
+};
+
+// The entries of a folder, dot files left out, in the order of their names, each as
+// lstat tells it (the folder's listing mostly tells it without asking).
+std::vector<FolderEntry> EntriesIn(const std::string& folder) {
+    std::vector<FolderEntry> entries;
     if (DIR* dir = opendir(folder.c_str())) {
-        while (const dirent* entry = readdir(dir))
-            if (entry->d_name[0] != '.') names.push_back(entry->d_name);
+        while (const dirent* found = readdir(dir)) {
+            if (found->d_name[0] == '.') continue;
+            const Entry entry = found->d_type == DT_REG       ? Entry::kFile
+                                : found->d_type == DT_DIR     ? Entry::kFolder
+                                : found->d_type == DT_UNKNOWN ? EntryAt(folder + "/" + found->d_name)
+                                                              : Entry::kOther;
+            entries.push_back({found->d_name, entry});
+        }
         closedir(dir);
     }
-    std::sort(names.begin(), names.end());
-    return names;
+    std::sort(entries.begin(), entries.end());
+    return entries;
 }
 
 bool EndsWith(const std::string& text, const char* end) {
@@ -86,12 +103,7 @@ bool EndsWith(const std::string& text, const char* end) {
     return text.size() >= n && text.compare(text.size() - n, n, end) == 0;
 }
 
-bool ReadText(const std::string& path, std::string& text) {
-    std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes)) return false;
-    text.assign(bytes.begin(), bytes.end());
-    return true;
-}
+bool ReadText(const std::string& path, std::string& text) { return ReadWholeFile(path, text); }
 
 // Whether a path from library.json names a place where a unit file may lie,
 // FOLDER/NAME.json inside the folder.
@@ -227,6 +239,55 @@ std::vector<CabinetSelfDefParamUnit> DocumentUnits(const std::string& file, cons
     return units;
 }
 
+// The units of a unit file read straight from its text, when it holds them as a
+// file without mistakes does; false, and nothing read, for any other text.
+bool QuickDocumentUnits(const std::string& text, int codePage,
+                        std::vector<CabinetSelfDefParamUnit>& units) {
+    using GiveUp = JsonTextReader::GiveUp;
+    const JsonForms forms{codePage};
+    JsonTextReader in(text, forms);
+    std::vector<CabinetSelfDefParamUnit> read;
+    try {
+        const unsigned kClass = 1, kCodePage = 2, kFields = 4, kUnits = 8;
+        unsigned given = 0;
+        in.Object([&](std::string_view key) {
+            const unsigned k = key == kDocumentClassKey      ? kClass
+                               : key == kDocumentCodePageKey ? kCodePage
+                               : key == kDocumentFieldsKey   ? kFields
+                               : key == kUnitsKey            ? kUnits
+                                                             : 0;
+            if (!k || (given & k)) throw GiveUp{};
+            given |= k;
+            if (k == kClass && in.String() != kUnitClass) throw GiveUp{};
+            if (k == kCodePage && (in.Int() != codePage || !IsKnownCodePage(codePage)))
+                throw GiveUp{};
+            if (k == kFields) FieldsFromJsonText(in, read.emplace_back());
+            if (k == kUnits) {
+                in.Array([&](size_t) { FieldsFromJsonText(in, read.emplace_back()); });
+                if (read.empty()) throw GiveUp{};
+            }
+        });
+        in.ExpectEnd();
+        if (!(given & kClass) || !(given & kFields) == !(given & kUnits)) throw GiveUp{};
+    } catch (const GiveUp&) {
+        return false;
+    }
+    units = std::move(read);
+    return true;
+}
+
+// The units of a unit file's text: read straight from it when that can be, else
+// through its JSON tree, which names every mistake.
+std::vector<CabinetSelfDefParamUnit> UnitsOfText(const std::string& file, const std::string& text,
+                                                 int codePage, Mistakes& mistakes) {
+    std::vector<CabinetSelfDefParamUnit> units;
+    if (QuickDocumentUnits(text, codePage, units)) return units;
+    Json document;
+    if (ParseJson(file, text, document, mistakes))
+        units = DocumentUnits(file, text, document, codePage, mistakes);
+    return units;
+}
+
 // The path within its file of a unit's field: where a mistake of the unit points.
 std::string UnitFieldPath(size_t unitsInFile, size_t index, const char* field) {
     return json_fields::FieldPath(unitsInFile == 1 ? std::string(kDocumentFieldsKey)
@@ -306,18 +367,17 @@ FolderIndex ReadIndex(const std::string& folder, std::string& text, Mistakes& mi
 // files or folders would lie are mistakes.
 std::set<std::string> UnitFilesIn(const std::string& folder, Mistakes& mistakes) {
     std::set<std::string> files;
-    for (const std::string& name : Names(folder)) {
-        const std::string path = folder + "/" + name;
-        const Entry entry = EntryAt(path);
-        if (entry == Entry::kOther && IsFolder(path))
-            mistakes.Add(name, 1, "",
+    for (const FolderEntry& named : EntriesIn(folder)) {
+        const std::string path = folder + "/" + named.name;
+        if (named.entry == Entry::kOther && IsFolder(path))
+            mistakes.Add(named.name, 1, "",
                          "a symbolic link to a folder: unit folders are folders of their own");
-        if (entry != Entry::kFolder) continue;
-        for (const std::string& file : Names(path)) {
-            if (!EndsWith(file, kJson)) continue;
-            const std::string unit = name + "/" + file;
-            if (EntryAt(path + "/" + file) == Entry::kFile)
-                files.insert(unit);
+        if (named.entry != Entry::kFolder) continue;
+        for (const FolderEntry& file : EntriesIn(path)) {
+            if (!EndsWith(file.name, kJson)) continue;
+            const std::string unit = named.name + "/" + file.name;
+            if (file.entry == Entry::kFile)
+                files.insert(files.end(), unit);
             else
                 mistakes.Add(unit, 1, "", "no plain file (a symbolic link?)");
         }
@@ -417,10 +477,11 @@ std::vector<FolderText> LibraryFolderTexts(CabinetSelfDefParamUnitLib& library, 
     const std::vector<std::string> collisions = CaseBlindCollisions(layout);
     warnings.insert(warnings.end(), collisions.begin(), collisions.end());
     const JsonForms forms{codePage};
-    std::vector<FolderText> texts;
+    std::vector<FolderText> texts(layout.files.size());
     texts.reserve(layout.files.size() + 1);
-    for (const UnitFile& file : layout.files)
-        texts.push_back({file.path, UnitFileText(library, file, forms)});
+    ForEachItem(layout.files.size(), [&](size_t i) {
+        texts[i] = {layout.files[i].path, UnitFileText(library, layout.files[i], forms)};
+    });
     // The library's own fields, its units aside.
     std::vector<CabinetSelfDefParamUnit> units;
     units.swap(library.m_arrParamUnit);
@@ -444,7 +505,7 @@ FolderWritten WriteLibraryFolder(const std::string& folder, const std::vector<Fo
     if (!IsFolder(folder)) throw Failure(folder + " is no folder");
     const std::string index = folder + "/" + kLibraryFolderIndex;
     const bool exported = EntryAt(index) == Entry::kFile;
-    if (!exported && !Names(folder).empty())
+    if (!exported && !EntriesIn(folder).empty())
         throw Failure(folder + " holds files but no " + kLibraryFolderIndex +
                       ": lib export writes into an empty folder or one it wrote before");
     // The unit files the former export listed: those gone now are removed.
@@ -469,23 +530,40 @@ FolderWritten WriteLibraryFolder(const std::string& folder, const std::vector<Fo
         if (entry != Entry::kMissing && entry != Entry::kFolder)
             throw Failure(path + " is no folder of its own (a file or a symbolic link)");
     }
-    FolderWritten result;
-    for (const FolderText& file : texts) {
-        const std::string path = folder + "/" + file.path;
-        const size_t slash = file.path.find('/');
-        if (slash != std::string::npos) {
-            const std::string made = folder + "/" + file.path.substr(0, slash);
-            if (EntryAt(made) == Entry::kMissing && mkdir(made.c_str(), 0777) != 0)
-                throw Failure("cannot make the folder " + made + ": " + std::strerror(errno));
-        }
-        if (EntryAt(path) == Entry::kFile && ReadText(path, text) && text == file.text) {
-            ++result.unchanged;
+    // The folders first; then the unit files, by a few threads at once (a failure is
+    // that of the first file in order that fails); the files of the folder itself,
+    // library.json among them, last, so that it lists no file not written yet.
+    std::vector<size_t> unitFiles, ownFiles;
+    std::set<std::string> made;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const size_t slash = texts[i].path.find('/');
+        (slash == std::string::npos ? ownFiles : unitFiles).push_back(i);
+        if (slash == std::string::npos || !made.insert(texts[i].path.substr(0, slash)).second)
             continue;
+        const std::string path = folder + "/" + texts[i].path.substr(0, slash);
+        if (EntryAt(path) == Entry::kMissing && mkdir(path.c_str(), 0777) != 0)
+            throw Failure("cannot make the folder " + path + ": " + std::strerror(errno));
+    }
+    std::vector<char> unchanged(texts.size(), 0);
+    const auto write = [&](size_t i) {
+        const FolderText& file = texts[i];
+        const std::string path = folder + "/" + file.path;
+        const Entry entry = EntryAt(path);
+        std::string held;
+        if (entry == Entry::kFile && ReadText(path, held) && held == file.text) {
+            unchanged[i] = 1;
+            return;
         }
         std::string message;
-        if (!WriteRenamingFile(path, file.text, message)) throw Failure(path + ": " + message);
-        ++result.written;
-    }
+        if (!(entry == Entry::kMissing ? WriteNewFile(path, file.text, message)
+                                       : WriteRenamingFile(path, file.text, message)))
+            throw Failure(path + ": " + message);
+    };
+    ForEachItem(unitFiles.size(), [&](size_t k) { write(unitFiles[k]); });
+    for (size_t i : ownFiles) write(i);
+    FolderWritten result;
+    result.unchanged = static_cast<size_t>(std::count(unchanged.begin(), unchanged.end(), 1));
+    result.written = texts.size() - result.unchanged;
     for (const std::string& gone : former) {
         if (written.count(gone)) continue;
         const std::string path = folder + "/" + gone;
@@ -513,9 +591,7 @@ std::vector<CabinetSelfDefParamUnit> ReadUnitFile(const std::string& folder,
     } else if (!ReadText(folder + "/" + path, text)) {
         throw Failure("cannot read " + folder + "/" + path);
     } else {
-        Json document;
-        if (ParseJson(path, text, document, mistakes))
-            units = DocumentUnits(path, text, document, codePage, mistakes);
+        units = UnitsOfText(path, text, codePage, mistakes);
     }
     if (mistakes.Any()) mistakes.Raise(folder);
     return units;
@@ -526,39 +602,54 @@ LibraryFolder ReadLibraryFolder(const std::string& folder) {
     std::string indexText;
     FolderIndex index = ReadIndex(folder, indexText, mistakes);
     const std::set<std::string> present = UnitFilesIn(folder, mistakes);
-    // Each listed file once, with how often it is listed and where first.
-    std::map<std::string, std::pair<size_t, size_t>> listed;  // path: count, first place
+    // Each listed file once, with how often it is listed and where first; those that
+    // are there read and checked by a few threads at once, each with mistakes of its
+    // own, which then come in the order of the files.
+    struct Listed {
+        size_t count = 0, first = 0;
+        bool present = false, unreadable = false;
+        std::string text;
+        std::vector<CabinetSelfDefParamUnit> units;
+        Mistakes mistakes;
+        size_t taken = 0;  // units put into the library
+    };
+    std::map<std::string, Listed> listed;
+    std::vector<Listed*> listingOfUnit;
     for (size_t i = 0; i < index.fileOfUnit.size(); ++i) {
-        auto [entry, isNew] = listed.emplace(index.fileOfUnit[i], std::make_pair(size_t(0), i));
-        ++entry->second.first;
+        auto [entry, isNew] = listed.try_emplace(index.fileOfUnit[i]);
+        if (isNew) entry->second.first = i;
+        ++entry->second.count;
+        listingOfUnit.push_back(&entry->second);
     }
-    std::map<std::string, std::vector<CabinetSelfDefParamUnit>> unitsOf;
-    std::map<std::string, std::string> textOf;
+    std::vector<std::pair<const std::string, Listed>*> reads;
+    for (auto& listing : listed) {
+        listing.second.present = present.count(listing.first) != 0;
+        if (listing.second.present) reads.push_back(&listing);
+    }
+    ForEachItem(reads.size(), [&](size_t i) {
+        const std::string& path = reads[i]->first;
+        Listed& file = reads[i]->second;
+        file.unreadable = !ReadText(folder + "/" + path, file.text);
+        if (!file.unreadable)
+            file.units = UnitsOfText(path, file.text, index.codePage, file.mistakes);
+    });
     bool whole = true;  // every listed file holds its units: the library can be put together
-    for (const auto& [path, count] : listed) {
-        const std::string at = json_fields::ElementPath(kUnitsKey, count.second);
-        if (!present.count(path)) {
+    for (const auto& [path, file] : listed) {
+        const std::string at = json_fields::ElementPath(kUnitsKey, file.first);
+        if (!file.present) {
             whole = false;
             mistakes.Add(kLibraryFolderIndex, LineOfJsonPath(indexText, at), at,
                          "no file " + path + " in the folder");
             continue;
         }
-        std::string& text = textOf[path];
-        if (!ReadText(folder + "/" + path, text))
-            throw Failure("cannot read " + folder + "/" + path);
-        Json document;
-        if (!ParseJson(path, text, document, mistakes)) {
-            whole = false;
-            continue;
-        }
-        std::vector<CabinetSelfDefParamUnit>& units = unitsOf[path] =
-            DocumentUnits(path, text, document, index.codePage, mistakes);
-        const bool holds = units.size() == count.first;
+        if (file.unreadable) throw Failure("cannot read " + folder + "/" + path);
+        mistakes.Add(file.mistakes);
+        const bool holds = file.units.size() == file.count;
         whole = whole && holds;
-        if (!units.empty() && !holds)
+        if (!file.units.empty() && !holds)
             mistakes.Add(kLibraryFolderIndex, LineOfJsonPath(indexText, at), at,
-                         "lists " + path + " " + Counted(count.first, "time") + ", and it holds " +
-                             Counted(units.size(), "unit"));
+                         "lists " + path + " " + Counted(file.count, "time") + ", and it holds " +
+                             Counted(file.units.size(), "unit"));
     }
     for (const std::string& path : present)
         if (!listed.count(path))
@@ -571,29 +662,28 @@ LibraryFolder ReadLibraryFolder(const std::string& folder) {
     LibraryFolder read;
     read.codePage = index.codePage;
     read.library.m_arrText = index.library.m_arrText;
-    std::map<std::string, size_t> taken;
     std::vector<size_t> placeInFile;
-    read.library.m_arrParamUnit.reserve(index.fileOfUnit.size());  // a unit's move may copy it
-    for (const std::string& path : index.fileOfUnit) {
-        placeInFile.push_back(taken[path]++);
-        read.library.m_arrParamUnit.push_back(std::move(unitsOf[path][placeInFile.back()]));
+    read.library.m_arrParamUnit.reserve(index.fileOfUnit.size());
+    for (Listed* file : listingOfUnit) {
+        placeInFile.push_back(file->taken++);
+        read.library.m_arrParamUnit.push_back(std::move(file->units[placeInFile.back()]));
     }
-    read.fileOfUnit = index.fileOfUnit;
     // Each unit lies where export puts it, so that export gives this folder back.
     const FolderLayout layout = LayoutOf(read.library, read.codePage);
-    for (size_t i = 0; i < read.fileOfUnit.size(); ++i) {
-        const std::string& file = read.fileOfUnit[i];
+    for (size_t i = 0; i < index.fileOfUnit.size(); ++i) {
+        const std::string& file = index.fileOfUnit[i];
         const std::string& belongs = layout.files[layout.fileOfUnit[i]].path;
         if (file == belongs) continue;
         const CabinetSelfDefParamUnit& unit = read.library.m_arrParamUnit[i];
-        const std::string at = UnitFieldPath(listed[file].first, placeInFile[i], "m_strName");
-        mistakes.Add(file, LineOfJsonPath(textOf[file], at), at,
+        const std::string at = UnitFieldPath(listingOfUnit[i]->count, placeInFile[i], "m_strName");
+        mistakes.Add(file, LineOfJsonPath(listingOfUnit[i]->text, at), at,
                      "the unit '" + ForPeople(unit.m_strName) + "' of folder '" +
                          ForPeople(unit.m_strFolder) + "' belongs in " + belongs +
                          " (a unit's file follows its name and folder; names that differ in "
                          "letter case alone share one file)");
     }
     if (mistakes.Any()) mistakes.Raise(folder);
+    read.fileOfUnit = std::move(index.fileOfUnit);
     return read;
 }
 
@@ -605,10 +695,7 @@ CabinetSelfDefParamUnit ReadUnitDocument(const std::string& file, int codePage) 
     std::string text;
     if (!ReadText(file, text)) throw Failure("cannot read " + file);
     Mistakes mistakes;
-    Json document;
-    std::vector<CabinetSelfDefParamUnit> units;
-    if (ParseJson(file, text, document, mistakes))
-        units = DocumentUnits(file, text, document, codePage, mistakes);
+    const std::vector<CabinetSelfDefParamUnit> units = UnitsOfText(file, text, codePage, mistakes);
     if (!mistakes.Any() && units.size() != 1)
         mistakes.Add(file, LineOfJsonPath(text, kUnitsKey), kUnitsKey,
                      "holds " + Counted(units.size(), "unit") + "; give a file of one");

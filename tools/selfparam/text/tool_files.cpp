@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +19,28 @@
 namespace {
 
 std::string SystemError(int error) { return std::strerror(error); }
+
+// Writes bytes from done on into fd; 0, or the error that stopped it.
+int WriteAll(int fd, const std::string& bytes, size_t& done) {
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n > 0)
+            done += static_cast<size_t>(n);
+        else if (n < 0 && errno != EINTR)
+            return errno;
+        else if (n == 0)
+            return EIO;
+    }
+    return 0;
+}
+
+// The same, and closes fd: 0, or the first error.
+int WriteAllAndClose(int fd, const std::string& bytes) {
+    size_t done = 0;
+    int error = WriteAll(fd, bytes, done);
+    if (close(fd) != 0 && !error) error = errno;
+    return error;
+}
 
 std::string KindOf(mode_t mode) {
     if (S_ISFIFO(mode)) return "a FIFO";
@@ -53,7 +76,8 @@ int OpenInput(const std::string& path, std::string& problem, uint64_t& size) {
     return -1;
 }
 
-bool ReadInput(const std::string& path, std::vector<uint8_t>& bytes, std::string& problem) {
+template <class Bytes>
+bool ReadInput(const std::string& path, Bytes& bytes, std::string& problem) {
     uint64_t size = 0;
     const int fd = OpenInput(path, problem, size);
     if (fd < 0) return false;
@@ -65,7 +89,7 @@ bool ReadInput(const std::string& path, std::vector<uint8_t>& bytes, std::string
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) problem = SystemError(errno);
         if (n <= 0) break;
-        bytes.insert(bytes.end(), buffer, buffer + n);
+        bytes.insert(bytes.end(), buffer, buffer + n);  // uint8_t into char as well
         if (bytes.size() > kInputFileLimit) {  // it grew while read
             problem = std::string("it is larger than ") + kInputFileLimitText +
                       ", the most the tool reads";
@@ -156,6 +180,11 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
     return ReadInput(path, bytes, problem);
 }
 
+bool ReadWholeFile(const std::string& path, std::string& text) {
+    std::string problem;
+    return ReadInput(path, text, problem);
+}
+
 bool WriteReplacingFile(const std::string& path, const std::vector<uint8_t>& bytes,
                         std::string& message) {
     try {
@@ -171,7 +200,7 @@ bool WriteReplacingFile(const std::string& path, const std::vector<uint8_t>& byt
 
 bool WriteRenamingFile(const std::string& path, const std::string& bytes, std::string& message) {
     // A name of this process's own beside path; the file gets the mode any new file gets.
-    static unsigned long made = 0;
+    static std::atomic<unsigned long> made{0};
     const std::string temporary =
         path + ".selfparam-" + std::to_string(getpid()) + "-" + std::to_string(made++);
     const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -179,18 +208,7 @@ bool WriteRenamingFile(const std::string& path, const std::string& bytes, std::s
         message = std::string("cannot make a file beside it: ") + std::strerror(errno);
         return false;
     }
-    size_t done = 0;
-    int error = 0;
-    while (done < bytes.size() && !error) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n > 0)
-            done += static_cast<size_t>(n);
-        else if (n < 0 && errno != EINTR)
-            error = errno;
-        else if (n == 0)
-            error = EIO;
-    }
-    if (close(fd) != 0 && !error) error = errno;
+    const int error = WriteAllAndClose(fd, bytes);
     if (error) {
         message = std::string("cannot write it: ") + std::strerror(error);
         unlink(temporary.c_str());
@@ -202,6 +220,26 @@ bool WriteRenamingFile(const std::string& path, const std::string& bytes, std::s
         return false;
     }
     return true;
+}
+
+bool WriteNewFile(const std::string& path, const std::string& bytes, std::string& message) {
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const int fd = open(folder.c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666);
+    if (fd < 0) return WriteRenamingFile(path, bytes, message);
+    size_t done = 0;
+    int error = WriteAll(fd, bytes, done);
+    const std::string unnamed = "/proc/self/fd/" + std::to_string(fd);
+    const bool named =
+        !error && linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    if (close(fd) != 0 && !error) error = errno;
+    if (error) {
+        if (named) unlink(path.c_str());  // the close says its bytes may not all be there
+        message = std::string("cannot write it: ") + std::strerror(error);
+        return false;
+    }
+    // Unnamed, the file goes with its descriptor.
+    return named || WriteRenamingFile(path, bytes, message);
 }
 
 void PrintOut(const std::string& text) {

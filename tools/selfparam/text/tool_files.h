@@ -23,6 +23,7 @@ std::string InputFileProblem(const std::string& path);
 std::vector<uint8_t> ReadInputFile(const std::string& path);
 // The same as a flag: false when the file cannot be read as an input.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
+bool ReadWholeFile(const std::string& path, std::string& text);
 
 // Writes the bytes to a temporary file beside path and renames it over path; on
 // failure gives false and the message, and the old file stays as it was.
@@ -33,6 +34,11 @@ bool WriteReplacingFile(const std::string& path, const std::vector<uint8_t>& byt
 // renamed over it, without waiting for the disk after each (the batch is a copy
 // that can be made again, as an exported library folder).
 bool WriteRenamingFile(const std::string& path, const std::string& bytes, std::string& message);
+// The same for a path where no file is yet: the file is made without a name in its
+// folder and given the name once whole, which spares the rename that threads writing
+// into one folder would wait on each other for; where that cannot be done (no such
+// files on the file system, or the name taken meanwhile), as WriteRenamingFile.
+bool WriteNewFile(const std::string& path, const std::string& bytes, std::string& message);
 
 // Writes each file (a path relative to folder, and its bytes) under folder, making
 // the folders it needs, each file replaced whole; a Failure naming the file or

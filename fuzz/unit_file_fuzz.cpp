@@ -1,7 +1,9 @@
 // Fuzzes the unit files of a library folder: the walk that finds a field's line and
 // the keys given twice never reads past the text and gives lines within it; a unit
 // the text holds (its "fields") is written as export writes it, which reads back as
-// the same unit and writes the same text again.
+// the same unit and writes the same text again. The reader straight from the text
+// takes a text only where reading its tree does, and reads the same unit: the whole
+// input as a unit's fields, and every text written as export writes it.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -12,6 +14,7 @@
 #include "support/message_recorder.h"
 #include "text/json_fields.h"
 #include "text/json_lines.h"
+#include "text/json_record_reader.h"
 #include "units/param_unit.h"
 
 namespace {
@@ -30,6 +33,18 @@ void Paths(const Json& value, const std::string& path, std::vector<std::string>&
     }
 }
 
+// The unit read straight from text, if the reader takes it whole.
+bool ReadStraight(const std::string& text, const JsonForms& forms, CabinetSelfDefParamUnit& unit) {
+    JsonTextReader in(text, forms);
+    try {
+        FieldsFromJsonText(in, unit);
+        in.ExpectEnd();
+    } catch (const JsonTextReader::GiveUp&) {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -39,7 +54,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const DuplicateKey& key : DuplicateJsonKeys(text))
         FuzzCheck(key.line >= 1 && key.line <= lines, "a key given twice on no line of the text");
     const Json document = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    MessageRecorder messages;  // kept, not printed
+    const JsonForms forms{936};
+    CabinetSelfDefParamUnit straight;
+    const bool readStraight = ReadStraight(text, forms, straight);
+    FuzzCheck(!readStraight || !document.is_discarded(), "no JSON read straight as a unit");
     if (document.is_discarded()) return 0;
+    if (readStraight) {
+        CabinetSelfDefParamUnit throughTree;
+        try {
+            FieldsFromJson(document, throughTree, forms);
+        } catch (const JsonFieldError& e) {
+            FuzzFail(std::string("a text read straight as a unit is refused as a tree: ") +
+                     e.what());
+        }
+        FuzzCheck(FieldsToJson(straight, forms) == FieldsToJson(throughTree, forms),
+                  "a text read straight gives another unit than its tree");
+    }
     std::vector<std::string> paths;
     Paths(document, "", paths, 256);
     for (const std::string& path : paths) {
@@ -47,8 +78,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FuzzCheck(line >= 1 && line <= lines, "the line of " + path + " is not in the text");
     }
     if (!document.is_object() || !document.contains("fields")) return 0;
-    MessageRecorder messages;  // kept, not printed
-    const JsonForms forms{936};
     CabinetSelfDefParamUnit unit;
     try {
         FieldsFromJson(document["fields"], unit, forms);
@@ -65,6 +94,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FuzzFail(std::string("a written unit does not read: ") + e.what() + "\n" + written);
     }
     FuzzCheck(SameRecords(unit, back), "a written unit reads as another\n" + written);
+    CabinetSelfDefParamUnit backStraight;
+    FuzzCheck(ReadStraight(written, forms, backStraight) &&
+                  FieldsToJson(backStraight, forms) == FieldsToJson(back, forms),
+              "a written unit does not read straight as it reads through its tree\n" + written);
     std::string again;
     AppendFieldsAsJsonLines(back, fresh, forms, 0, 0, again);
     FuzzCheck(again == written, "a unit read back writes another text\n" + written);

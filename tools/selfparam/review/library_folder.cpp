@@ -21,7 +21,6 @@
 #include "text/json_record_reader.h"
 #include "text/parallel_work.h"
 #include "text/tool_error.h"
-#include "text/parallel_work.h"
 #include "text/tool_files.h"
 #include "text/tool_text.h"
 
@@ -44,7 +43,9 @@ public:
                           (path.empty() ? "" : path + ": ") + problem);
     }
     bool Any() const { return !m_lines.empty(); }
-    void Add(const Mistakes& more) { m_lines.insert(m_lines.end(), more.m_lines.begin(), more.m_lines.end()); }
+    void Add(const Mistakes& more) {
+        m_lines.insert(m_lines.end(), more.m_lines.begin(), more.m_lines.end());
+    }
     // A Failure naming the place, then each mistake on a line of its own.
     [[noreturn]] void Raise(const std::string& place) const {
         std::string message = place + ": " + Counted(m_lines.size(), "mistake");
@@ -86,10 +87,11 @@ std::vector<FolderEntry> EntriesIn(const std::string& folder) {
     if (DIR* dir = opendir(folder.c_str())) {
         while (const dirent* found = readdir(dir)) {
             if (found->d_name[0] == '.') continue;
-            const Entry entry = found->d_type == DT_REG       ? Entry::kFile
-                                : found->d_type == DT_DIR     ? Entry::kFolder
-                                : found->d_type == DT_UNKNOWN ? EntryAt(folder + "/" + found->d_name)
-                                                              : Entry::kOther;
+            const Entry entry = found->d_type == DT_REG   ? Entry::kFile
+                                : found->d_type == DT_DIR ? Entry::kFolder
+                                : found->d_type == DT_UNKNOWN
+                                    ? EntryAt(folder + "/" + found->d_name)
+                                    : Entry::kOther;
             entries.push_back({found->d_name, entry});
         }
         closedir(dir);

@@ -84,8 +84,10 @@ const uint32_t kQuietNan32 = 0x7FC00000u;
 
 double NumberFromJson(const Json& value, const std::string& path) {
     if (value.is_number_float()) return value.get<double>();
-    if (value.is_number_integer()) return static_cast<double>(value.get<int64_t>());
+    // The parser counts an unsigned integer among the integers too: asked first, so
+    // that one above the signed 64-bit range does not read as a negative one.
     if (value.is_number_unsigned()) return static_cast<double>(value.get<uint64_t>());
+    if (value.is_number_integer()) return static_cast<double>(value.get<int64_t>());
     throw JsonFieldError(path, kNumberExpected);
 }
 

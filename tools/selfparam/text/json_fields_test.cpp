@@ -122,6 +122,9 @@ TEST(JsonNumbers, DoublesShortestAndNonFiniteAsTextsWithTheirBits) {
         EXPECT_EQ(Bits(DoubleFromJson(Json::parse(json.dump()), "d")), Bits(r.value)) << r.json;
     }
     EXPECT_EQ(DoubleFromJson(Json(600), "d"), 600.0);  // an integer is a number too
+    // an integer above the signed 64-bit range is unsigned to the parser: no wrap to -1
+    EXPECT_EQ(DoubleFromJson(Json::parse("18446744073709551615"), "d"), 18446744073709551616.0);
+    EXPECT_EQ(FloatFromJson(Json::parse("9223372036854775808"), "f"), 9223372036854775808.0f);
 }
 
 TEST(JsonNumbers, FloatsAsTheirShortestDecimal) {

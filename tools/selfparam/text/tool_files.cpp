@@ -90,7 +90,7 @@ bool ReadInput(const std::string& path, Bytes& bytes, std::string& problem) {
         if (n < 0) problem = SystemError(errno);
         if (n <= 0) break;
         bytes.insert(bytes.end(), buffer, buffer + n);  // uint8_t into char as well
-        if (bytes.size() > kInputFileLimit) {  // it grew while read
+        if (bytes.size() > kInputFileLimit) {           // it grew while read
             problem = std::string("it is larger than ") + kInputFileLimitText +
                       ", the most the tool reads";
             break;

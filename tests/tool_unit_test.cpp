@@ -190,6 +190,8 @@ TEST_F(ToolUnit, DrawWritesWellFormedSvgWithEveryBoardInThreeViews) {
     XmlCheck check = CheckXml(Contents(svg));
     ASSERT_TRUE(check.wellFormed) << check.problem;
     EXPECT_EQ(check.elements["g.board"], 3 * 6);
+    // A box seen straight on is one face; the isometric view shows all six.
+    EXPECT_EQ(check.elements["polygon.face"], 6 * (1 + 1 + 6));
     EXPECT_EQ(check.elements["g.view"], 4);
     // Each board marked once, in the isometric view, with its number in the cut list.
     EXPECT_EQ(check.elements["text.mark"], 6);

@@ -80,6 +80,45 @@ private:
 // The page: four cells of 360 by 300 units with margins, under a header line.
 constexpr double kCellW = 360, kCellH = 300, kMargin = 50, kHeader = 40;
 
+// Twice the area a face covers on the page (the shoelace sum).
+double DoubleArea(const std::vector<Point2>& polygon) {
+    double sum = 0;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Point2& a = polygon[i];
+        const Point2& b = polygon[(i + 1) % polygon.size()];
+        sum += a.x * b.y - b.x * a.y;
+    }
+    return std::fabs(sum);
+}
+
+// A board's faces on the page. Looked at straight on, the faces seen edge-on are
+// lines along the others' sides and the back face lies under the front one: only
+// the faces that cover some area, each once, are drawn. A board seen edge-on all
+// round (a shaped board has only its two outlines) keeps each of its lines once.
+// The isometric view shows every face.
+std::vector<std::vector<Point2>> FacesSeen(const std::vector<Polygon3d>& board, const ViewCell& cell,
+                                           View view) {
+    std::vector<std::vector<Point2>> onPage;
+    for (const Polygon3d& face : board) onPage.push_back(cell.Page(face));
+    if (view == View::kIso) return onPage;
+    const auto distinct = [&](bool withArea) {
+        std::vector<std::vector<Point2>> seen;
+        for (const std::vector<Point2>& face : onPage) {
+            if (withArea && DoubleArea(face) < 1e-9) continue;
+            const auto same = [&](const std::vector<Point2>& other) {
+                return std::equal(other.begin(), other.end(), face.begin(), face.end(),
+                                  [](const Point2& a, const Point2& b) {
+                                      return a.x == b.x && a.y == b.y;
+                                  });
+            };
+            if (std::none_of(seen.begin(), seen.end(), same)) seen.push_back(face);
+        }
+        return seen;
+    };
+    std::vector<std::vector<Point2>> seen = distinct(true);
+    return seen.empty() ? distinct(false) : seen;
+}
+
 // A mark at the middle of a board's faces (the mean of their corners).
 void Mark(DrawingCanvas& canvas, const ViewCell& cell, const std::vector<Polygon3d>& faces,
           const std::string& mark) {
@@ -185,7 +224,8 @@ void DrawUnitOn(const UnitPicture& picture, DrawingCanvas& canvas) {
         } else {
             for (const auto& board : picture.boards) {
                 canvas.BeginGroup("board");
-                for (const Polygon3d& face : board) canvas.Polyline(cell.Page(face), true, "face");
+                for (const std::vector<Point2>& face : FacesSeen(board, cell, views[v]))
+                    canvas.Polyline(face, true, "face");
                 canvas.EndGroup();
             }
             if (views[v] != View::kSide)

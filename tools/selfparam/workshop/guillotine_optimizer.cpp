@@ -10,6 +10,7 @@
 #include "workshop/cutting_bound.h"
 #include "workshop/cutting_figures.h"
 #include "workshop/cutting_problem.h"
+#include "workshop/sheet_emptying.h"
 #include "workshop/sheet_filling.h"
 #include "workshop/sheet_finishing.h"
 #include "workshop/sheet_improvement.h"
@@ -84,16 +85,24 @@ CuttingPlan OptimizeCutting(const std::vector<CutPart>& parts, const std::vector
     for (size_t p = 0; p < parts.size(); ++p) all[p] = parts[p].count;
     const double enough = CostBound(problem);
 
-    // Constructions by value correction: half the work.
+    // Constructions by value correction: a fifth of the work.
     std::vector<CutSheet> best;
-    if (!CorrectValues(problem, best, enough, {options.work / 2, limits.deadline}, random, work))
+    if (!CorrectValues(problem, best, enough, {options.work / 5, limits.deadline}, random, work))
         throw std::invalid_argument("the stock runs out before every part is placed");
-    // Improvement, leaving a tenth of the work for the finish.
-    const SearchLimits improving{options.work - options.work / 10, limits.deadline};
-    ImproveSheets(problem, best, enough, improving, random, work);
-    // The finish: a tenth of the work, also when the search stopped early at the bound.
-    FinishSheets(problem, best, {std::min(options.work, work + options.work / 10), limits.deadline},
-                 random, work);
+    // Emptying the weakest sheet, most of the work: above the bound a sheet is mostly
+    // saved by moving parts a few at a time. With several stock sizes a tenth goes to
+    // improvement after it, which also trades one size for another; a twentieth is
+    // left for the finish.
+    const long long finish = options.work / 20;
+    const bool sizes = problem.stock.size() > 1;
+    EmptyWeakestSheets(problem, best, enough,
+                       {options.work - (sizes ? 3 : 1) * finish, limits.deadline}, random, work);
+    if (sizes)
+        ImproveSheets(problem, best, enough, {options.work - finish, limits.deadline}, random,
+                      work);
+    // The finish, also when the search stopped early at the bound.
+    FinishSheets(problem, best, {std::min(options.work, work + finish), limits.deadline}, random,
+                 work);
 
     // The fullest sheets first; identical layouts merged.
     std::stable_sort(best.begin(), best.end(), [&](const CutSheet& a, const CutSheet& b) {

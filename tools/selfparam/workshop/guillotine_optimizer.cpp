@@ -76,9 +76,14 @@ CuttingPlan OptimizeCutting(const std::vector<CutPart>& parts, const std::vector
                             const SawRules& saw, const CuttingOptions& options) {
     const CuttingProblem problem = MakeCuttingProblem(parts, stock, saw);
     const auto start = std::chrono::steady_clock::now();
-    const SearchLimits limits{options.work,
-                              start + std::chrono::microseconds(static_cast<long long>(
-                                          std::max(0.0, options.timeLimitSeconds) * 1e6))};
+    const auto within = [&start](double seconds) {
+        return start + std::chrono::microseconds(static_cast<long long>(seconds * 1e6));
+    };
+    const double seconds = std::max(0.0, options.timeLimitSeconds);
+    // The search stops at nine tenths of the time, so that a search the time ends
+    // (a hard job, a slow machine) still leaves the finish its share.
+    const SearchLimits limits{options.work, within(seconds * 0.9)};
+    const auto finishDeadline = within(seconds);
     CuttingRandom random(options.seed);
     long long work = 0;
     std::vector<int> all(parts.size());
@@ -101,7 +106,7 @@ CuttingPlan OptimizeCutting(const std::vector<CutPart>& parts, const std::vector
         ImproveSheets(problem, best, enough, {options.work - finish, limits.deadline}, random,
                       work);
     // The finish, also when the search stopped early at the bound.
-    FinishSheets(problem, best, {std::min(options.work, work + finish), limits.deadline}, random,
+    FinishSheets(problem, best, {std::min(options.work, work + finish), finishDeadline}, random,
                  work);
 
     // The fullest sheets first; identical layouts merged.

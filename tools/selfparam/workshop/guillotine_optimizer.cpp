@@ -10,6 +10,7 @@
 #include "workshop/cutting_bound.h"
 #include "workshop/cutting_figures.h"
 #include "workshop/cutting_problem.h"
+#include "workshop/sheet_emptying.h"
 #include "workshop/sheet_filling.h"
 #include "workshop/sheet_finishing.h"
 #include "workshop/sheet_improvement.h"
@@ -75,25 +76,38 @@ CuttingPlan OptimizeCutting(const std::vector<CutPart>& parts, const std::vector
                             const SawRules& saw, const CuttingOptions& options) {
     const CuttingProblem problem = MakeCuttingProblem(parts, stock, saw);
     const auto start = std::chrono::steady_clock::now();
-    const SearchLimits limits{options.work,
-                              start + std::chrono::microseconds(static_cast<long long>(
-                                          std::max(0.0, options.timeLimitSeconds) * 1e6))};
+    const auto within = [&start](double seconds) {
+        return start + std::chrono::microseconds(static_cast<long long>(seconds * 1e6));
+    };
+    const double seconds = std::max(0.0, options.timeLimitSeconds);
+    // The search stops at nine tenths of the time, so that a search the time ends
+    // (a hard job, a slow machine) still leaves the finish its share.
+    const SearchLimits limits{options.work, within(seconds * 0.9)};
+    const auto finishDeadline = within(seconds);
     CuttingRandom random(options.seed);
     long long work = 0;
     std::vector<int> all(parts.size());
     for (size_t p = 0; p < parts.size(); ++p) all[p] = parts[p].count;
     const double enough = CostBound(problem);
 
-    // Constructions by value correction: half the work.
+    // Constructions by value correction: a fifth of the work.
     std::vector<CutSheet> best;
-    if (!CorrectValues(problem, best, enough, {options.work / 2, limits.deadline}, random, work))
+    if (!CorrectValues(problem, best, enough, {options.work / 5, limits.deadline}, random, work))
         throw std::invalid_argument("the stock runs out before every part is placed");
-    // Improvement, leaving a tenth of the work for the finish.
-    const SearchLimits improving{options.work - options.work / 10, limits.deadline};
-    ImproveSheets(problem, best, enough, improving, random, work);
-    // The finish: a tenth of the work, also when the search stopped early at the bound.
-    FinishSheets(problem, best, {std::min(options.work, work + options.work / 10), limits.deadline},
-                 random, work);
+    // Emptying the weakest sheet, most of the work: above the bound a sheet is mostly
+    // saved by moving parts a few at a time. With several stock sizes a tenth goes to
+    // improvement after it, which also trades one size for another; a twentieth is
+    // left for the finish.
+    const long long finish = options.work / 20;
+    const bool sizes = problem.stock.size() > 1;
+    EmptyWeakestSheets(problem, best, enough,
+                       {options.work - (sizes ? 3 : 1) * finish, limits.deadline}, random, work);
+    if (sizes)
+        ImproveSheets(problem, best, enough, {options.work - finish, limits.deadline}, random,
+                      work);
+    // The finish, also when the search stopped early at the bound.
+    FinishSheets(problem, best, {std::min(options.work, work + finish), finishDeadline}, random,
+                 work);
 
     // The fullest sheets first; identical layouts merged.
     std::stable_sort(best.begin(), best.end(), [&](const CutSheet& a, const CutSheet& b) {

@@ -17,7 +17,7 @@ struct CuttingOptions {
     uint64_t seed = 0;
     long long work = kDefaultWork;
 
-    static constexpr long long kDefaultWork = 20'000'000;  // about half a second
+    static constexpr long long kDefaultWork = 20'000'000;  // a few seconds at most
 };
 
 // The plan; identical layouts are one entry with a count, the fullest sheets first.

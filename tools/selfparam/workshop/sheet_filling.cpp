@@ -73,16 +73,20 @@ public:
         // A leftover narrower than every part in the pool is dead: a fit that
         // leaves only such leftovers wastes nothing it could use.
         for (size_t p = 0; p < items_.size(); ++p)
-            if (pool[p] > 0 && items_[p].fits)
+            if (pool[p] > 0 && items_[p].fits) {
                 smallest_ = std::min(smallest_, std::min(items_[p].length, items_[p].width));
+                present_.push_back(static_cast<int>(p));
+            }
     }
 
     // The best `most` candidates for the next free piece, best first.
     void Candidates(const FillState& state, size_t most, std::vector<Candidate>& best) {
         best.clear();
         const SheetPiece& piece = state.sheet.tree.Piece(state.stack.back());
-        for (size_t p = 0; p < items_.size(); ++p) {
-            if (state.pool[p] == 0 || !items_[p].fits) continue;
+        // Only the parts the pool held at the start: a small pool among many part
+        // types costs what it weighs.
+        for (const int p : present_) {
+            if (state.pool[p] == 0) continue;
             const ItemOnSheet& item = items_[p];
             ++work_;
             for (int turn = 0; turn < (item.turns && item.length != item.width ? 2 : 1); ++turn) {
@@ -90,8 +94,7 @@ public:
                 const double spanY = turn ? item.length : item.width;
                 if (spanX > piece.length + kCutEpsilon || spanY > piece.width + kCutEpsilon)
                     continue;
-                const Candidate c{static_cast<int>(p), turn == 1, spanX, spanY,
-                                  Score(p, piece, spanX, spanY)};
+                const Candidate c{p, turn == 1, spanX, spanY, Score(p, piece, spanX, spanY)};
                 if (best.size() == most && c.score <= best.back().score) continue;
                 auto at = best.begin();
                 while (at != best.end() && at->score >= c.score) ++at;
@@ -193,6 +196,7 @@ private:
     CuttingRandom& random_;
     long long& work_;
     double smallest_ = std::numeric_limits<double>::infinity();
+    std::vector<int> present_;  // the parts of the pool that fit, in their order
 };
 
 }  // namespace

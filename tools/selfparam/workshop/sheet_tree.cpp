@@ -95,6 +95,31 @@ void Preorder(const std::vector<SheetPiece>& pieces, int at, const Visit& visit)
 
 }  // namespace
 
+int SheetTree::Clear(int piece, std::vector<int>& items) {
+    Preorder(pieces_, piece, [&](const SheetPiece& p) {
+        if (!p.cut && p.item >= 0) items.push_back(p.item);
+    });
+    SheetPiece& cleared = pieces_[piece];
+    cleared.cut = cleared.rotated = false;
+    cleared.lo = cleared.hi = -1;
+    cleared.item = SheetPiece::kFree;
+    // Renumbered in preorder, the pieces of the cleared subtree drop out.
+    std::vector<int> number(pieces_.size(), -1);
+    std::vector<SheetPiece> kept;
+    Preorder(pieces_, 0, [&](const SheetPiece& p) {
+        number[&p - pieces_.data()] = static_cast<int>(kept.size());
+        kept.push_back(p);
+    });
+    for (SheetPiece& p : kept)
+        if (p.cut) {
+            if (p.lo >= 0) p.lo = number[p.lo];
+            if (p.hi >= 0) p.hi = number[p.hi];
+        }
+    pieces_ = std::move(kept);
+    usable_ = number[usable_];
+    return number[piece];
+}
+
 std::vector<int> SheetTree::Leaves() const {
     std::vector<int> leaves;
     Preorder(pieces_, 0, [&](const SheetPiece& p) {

@@ -47,6 +47,10 @@ public:
     void Place(int leaf, int item, double spanX, double spanY, bool rotated, bool acrossFirst,
                int made[2]);
 
+    // Makes piece `piece` (inside the trimmed sheet) one free leaf again, adding the
+    // items it held to `items`; returns its number, as the pieces are renumbered.
+    int Clear(int piece, std::vector<int>& items);
+
     // The leaves in saw order (preorder), the free ones (not waste), the cuts.
     std::vector<int> Leaves() const;
     std::vector<int> FreeLeaves() const;

@@ -33,18 +33,6 @@ void Paths(const Json& value, const std::string& path, std::vector<std::string>&
     }
 }
 
-// The unit read straight from text, if the reader takes it whole.
-bool ReadStraight(const std::string& text, const JsonForms& forms, CabinetSelfDefParamUnit& unit) {
-    JsonTextReader in(text, forms);
-    try {
-        FieldsFromJsonText(in, unit);
-        in.ExpectEnd();
-    } catch (const JsonTextReader::GiveUp&) {
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -57,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MessageRecorder messages;  // kept, not printed
     const JsonForms forms{936};
     CabinetSelfDefParamUnit straight;
-    const bool readStraight = ReadStraight(text, forms, straight);
+    const bool readStraight = FieldsFromWholeJsonText(text, forms, straight);
     FuzzCheck(!readStraight || !document.is_discarded(), "no JSON read straight as a unit");
     if (document.is_discarded()) return 0;
     if (readStraight) {
@@ -95,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     FuzzCheck(SameRecords(unit, back), "a written unit reads as another\n" + written);
     CabinetSelfDefParamUnit backStraight;
-    FuzzCheck(ReadStraight(written, forms, backStraight) &&
+    FuzzCheck(FieldsFromWholeJsonText(written, forms, backStraight) &&
                   FieldsToJson(backStraight, forms) == FieldsToJson(back, forms),
               "a written unit does not read straight as it reads through its tree\n" + written);
     std::string again;

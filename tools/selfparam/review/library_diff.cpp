@@ -82,11 +82,7 @@ std::vector<std::string> OrderKeys(const Side& side, bool files) {
 
 bool PlainFileText(const std::string& path, std::string& text) {
     struct stat info;
-    std::vector<uint8_t> bytes;
-    if (lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || !ReadWholeFile(path, bytes))
-        return false;
-    text.assign(bytes.begin(), bytes.end());
-    return true;
+    return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ReadWholeFile(path, text);
 }
 
 // Reads the unit files of a folder that are not among same, and lists its units

@@ -105,8 +105,6 @@ bool EndsWith(const std::string& text, const char* end) {
     return text.size() >= n && text.compare(text.size() - n, n, end) == 0;
 }
 
-bool ReadText(const std::string& path, std::string& text) { return ReadWholeFile(path, text); }
-
 // Whether a path from library.json names a place where a unit file may lie,
 // FOLDER/NAME.json inside the folder.
 bool IsUnitFilePath(const std::string& path) {
@@ -308,7 +306,7 @@ FolderIndex ReadIndex(const std::string& folder, std::string& text, Mistakes& mi
         mistakes.Add(file, 1, "", "no plain file (a symbolic link?)");
         return index;
     }
-    if (!ReadText(path, text)) throw Failure("cannot read " + path);
+    if (!ReadWholeFile(path, text)) throw Failure("cannot read " + path);
     Json document;
     if (!ParseJson(file, text, document, mistakes)) return index;
     if (!document.is_object()) {
@@ -513,7 +511,7 @@ FolderWritten WriteLibraryFolder(const std::string& folder, const std::vector<Fo
     // The unit files the former export listed: those gone now are removed.
     std::set<std::string> former;
     std::string text;
-    if (exported && ReadText(index, text)) {
+    if (exported && ReadWholeFile(index, text)) {
         const Json document = Json::parse(text, nullptr, false);
         if (document.is_object() && document.contains(kUnitsKey) && document[kUnitsKey].is_array())
             for (const Json& unit : document[kUnitsKey])
@@ -552,7 +550,7 @@ FolderWritten WriteLibraryFolder(const std::string& folder, const std::vector<Fo
         const std::string path = folder + "/" + file.path;
         const Entry entry = EntryAt(path);
         std::string held;
-        if (entry == Entry::kFile && ReadText(path, held) && held == file.text) {
+        if (entry == Entry::kFile && ReadWholeFile(path, held) && held == file.text) {
             unchanged[i] = 1;
             return;
         }
@@ -590,7 +588,7 @@ std::vector<CabinetSelfDefParamUnit> ReadUnitFile(const std::string& folder,
     std::vector<CabinetSelfDefParamUnit> units;
     if (EntryAt(folder + "/" + path) != Entry::kFile) {
         mistakes.Add(path, 1, "", "no plain file in the folder");
-    } else if (!ReadText(folder + "/" + path, text)) {
+    } else if (!ReadWholeFile(folder + "/" + path, text)) {
         throw Failure("cannot read " + folder + "/" + path);
     } else {
         units = UnitsOfText(path, text, codePage, mistakes);
@@ -631,7 +629,7 @@ LibraryFolder ReadLibraryFolder(const std::string& folder) {
     ForEachItem(reads.size(), [&](size_t i) {
         const std::string& path = reads[i]->first;
         Listed& file = reads[i]->second;
-        file.unreadable = !ReadText(folder + "/" + path, file.text);
+        file.unreadable = !ReadWholeFile(folder + "/" + path, file.text);
         if (!file.unreadable)
             file.units = UnitsOfText(path, file.text, index.codePage, file.mistakes);
     });
@@ -695,7 +693,7 @@ bool IsLibraryFolder(const std::string& folder) {
 
 CabinetSelfDefParamUnit ReadUnitDocument(const std::string& file, int codePage) {
     std::string text;
-    if (!ReadText(file, text)) throw Failure("cannot read " + file);
+    if (!ReadWholeFile(file, text)) throw Failure("cannot read " + file);
     Mistakes mistakes;
     const std::vector<CabinetSelfDefParamUnit> units = UnitsOfText(file, text, codePage, mistakes);
     if (!mistakes.Any() && units.size() != 1)

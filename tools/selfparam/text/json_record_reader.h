@@ -151,15 +151,6 @@ void ReadSlot(JsonTextReader& in, void* field) {
     ReadText(in, *static_cast<F*>(field));
 }
 
-template <class T>
-struct TextFieldNames {
-    std::vector<std::string_view> names;
-    template <class F>
-    void operator()(const char* name, F&) {
-        names.emplace_back(name);
-    }
-};
-
 // A record: each key one of its fields, none given twice; fields not given keep
 // their values.
 template <class T>
@@ -167,11 +158,7 @@ void ReadText(JsonTextReader& in, T& record) {
     static_assert(HasFields<T>::value,
                   "a field is an int, double, float, text, record, list, "
                   "pair or fixed array of these");
-    static const std::vector<std::string_view> names = [&record] {
-        TextFieldNames<T> fields;
-        record.VisitFields(fields);
-        return fields.names;
-    }();
+    const std::vector<const char*>& names = Form<T>::FieldNames(record);
     TextSlot slots[64];
     size_t count = 0;
     auto collect = [&](const char*, auto& field) {
@@ -202,4 +189,18 @@ void ReadText(JsonTextReader& in, T& record) {
 template <class Record>
 void FieldsFromJsonText(JsonTextReader& in, Record& record) {
     json_fields::ReadText(in, record);
+}
+
+// The whole text as a record's fields: false where the reader gives up (the record
+// may then hold some of them).
+template <class Record>
+bool FieldsFromWholeJsonText(std::string_view text, const JsonForms& forms, Record& record) {
+    JsonTextReader in(text, forms);
+    try {
+        FieldsFromJsonText(in, record);
+        in.ExpectEnd();
+    } catch (const JsonTextReader::GiveUp&) {
+        return false;
+    }
+    return true;
 }

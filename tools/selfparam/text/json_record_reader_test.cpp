@@ -28,14 +28,8 @@ bool ReadThroughTree(const std::string& text, const JsonForms& forms, Json& read
 
 template <class Record>
 bool ReadStraight(const std::string& text, const JsonForms& forms, Json& read) {
-    JsonTextReader in(text, forms);
     Record record;
-    try {
-        FieldsFromJsonText(in, record);
-        in.ExpectEnd();
-    } catch (const JsonTextReader::GiveUp&) {
-        return false;
-    }
+    if (!FieldsFromWholeJsonText(text, forms, record)) return false;
     read = FieldsToJson(record, forms);
     return true;
 }

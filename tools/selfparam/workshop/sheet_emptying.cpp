@@ -23,10 +23,6 @@ double Weight(const std::vector<int>& pool, const std::vector<double>& weights) 
     return sum;
 }
 
-bool Empty(const std::vector<int>& pool) {
-    return std::all_of(pool.begin(), pool.end(), [](int n) { return n == 0; });
-}
-
 // The piece above each piece of `tree` (-1 for the sheet).
 std::vector<int> Parents(const SheetTree& tree) {
     std::vector<int> parent(tree.Pieces().size(), -1);
@@ -151,16 +147,16 @@ bool EmptyWeakest(const CuttingProblem& problem, std::vector<CutSheet>& sheets,
     FillRule into;
     into.values = &weights;
     for (CutSheet& s : kept) {
-        if (Empty(left)) break;
+        if (PoolEmpty(left)) break;
         FillSheet(problem, s, s.tree.FreeLeaves(), left, into, random, work);
     }
-    while (!Empty(left) && !limits.Over(work)) {
+    while (!PoolEmpty(left) && !limits.Over(work)) {
         Move(problem, kept, left, weights, random, work);
         ++work;  // a move that weighs no candidate still ends within the limits
         for (size_t p = 0; p < n; ++p)
             if (left[p] > 0) weights[p] += kGrowth * areas[p];
     }
-    if (!Empty(left)) return false;
+    if (!PoolEmpty(left)) return false;
     sheets = std::move(kept);
     return true;
 }

@@ -215,13 +215,9 @@ void FillSheet(const CuttingProblem& problem, CutSheet& sheet, const std::vector
     pool = std::move(state.pool);
 }
 
-namespace {
-
-bool Empty(const std::vector<int>& pool) {
+bool PoolEmpty(const std::vector<int>& pool) {
     return std::all_of(pool.begin(), pool.end(), [](int n) { return n == 0; });
 }
-
-}  // namespace
 
 bool PackSheets(const CuttingProblem& problem, std::vector<int>& pool, std::vector<int>& used,
                 int trials, const FillRule& first, CuttingRandom& random, long long& work,
@@ -231,7 +227,7 @@ bool PackSheets(const CuttingProblem& problem, std::vector<int>& pool, std::vect
         std::vector<int> left;
         double measure = -1;
     };
-    while (!Empty(pool)) {
+    while (!PoolEmpty(pool)) {
         double poolValue = 0;
         for (size_t p = 0; p < pool.size(); ++p)
             poolValue +=
@@ -249,7 +245,7 @@ bool PackSheets(const CuttingProblem& problem, std::vector<int>& pool, std::vect
                 FillSheet(problem, c.sheet, {c.sheet.tree.Usable()}, c.left,
                           trial == 0 ? first : RandomFillRule(random), random, work);
                 if (c.sheet.parts.empty()) break;  // nothing left fits this stock
-                if (Empty(c.left)) {
+                if (PoolEmpty(c.left)) {
                     c.measure = 1 / cost;
                     if (c.measure > final.measure) final = std::move(c);
                     break;  // it cannot do better

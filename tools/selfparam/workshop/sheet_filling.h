@@ -33,6 +33,9 @@ struct FillRule {
 
 FillRule RandomFillRule(CuttingRandom& random);
 
+// Whether a pool (a count per part) holds no part.
+bool PoolEmpty(const std::vector<int>& pool);
+
 // Fills the free leaves `leaves` of `sheet` (the first first) and what placing parts
 // in them leaves free, taking the parts placed out of `pool` (a count per part).
 // `work` grows by the candidates weighed.
